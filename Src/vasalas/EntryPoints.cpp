@@ -1,0 +1,79 @@
+#include "vasalas/EntryPoints.hpp"
+
+#include <cstdio>
+
+#include "ACAPI.hpp"
+#include "RS/Resources.hpp"
+#include "Win/System.hpp"
+#include "frame/ResourceIds.hpp"
+#include "paletta/PaletteIdentity.hpp"
+#include "vasalas/AddOnVersion.hpp"
+#include "vasalas/MenuCommandHandler.hpp"
+
+namespace {
+
+constexpr UInt32 kReleasePauseMs = 3000;
+
+struct MenuRegistration {
+    Int16 menuId;
+    Int32 positionCode;
+    Int32 flags;
+};
+
+constexpr MenuRegistration kMenus[] = {
+    {ResId::kLoadLibraryMenu, 0, 2},
+    {ResId::kUserManualMenu, 0, 1},
+    {ResId::kPaletteMenu, 12, 0},
+};
+
+// Installs the menu handler for each menu and the notification handlers, stopping at the first failure.
+GSErrCode InstallHandlers()
+{
+    for (const MenuRegistration& menu : kMenus) {
+        if (const GSErrCode error = ACAPI_Install_MenuHandler(menu.menuId, MenuCommandHandler))
+            return error;
+    }
+    return NoError;
+}
+
+}  // namespace
+
+Int32 CheckEnvironment(API_EnvirParams* environment)
+{
+    if (environment == nullptr || environment->applicationCode != kApplicationArchitecture)
+        return APIAddon_DontLoad;
+
+    const GSResModule resources = ACAPI_GetOwnResModule();
+    RSGetIndUniString(environment->addOnInfo.name, ResId::kAddOnName, 1, resources);
+    GS::UniString descriptionBase;
+    RSGetIndUniString(descriptionBase, ResId::kAddOnName, 2, resources);
+    char description[1024];
+    std::snprintf(description, sizeof description, "%s v%d", descriptionBase.ToCStr(CC_Default).Get(), kAddOnVersion);
+    environment->addOnInfo.description = GS::UniString(description, CC_Default);
+
+    ACAPI_KeepInMemory(true);
+    return APIAddon_Normal;
+}
+
+GSErrCode RegisterInterface()
+{
+    GSErrCode error = NoError;
+    for (const MenuRegistration& menu : kMenus)
+        error = ACAPI_Register_Menu(menu.menuId, menu.menuId, menu.positionCode, menu.flags);
+    ACAPI_KeepInMemory(true);
+    return error;
+}
+
+GSErrCode Initialize()
+{
+    const GSErrCode error = InstallHandlers();
+    ACAPI_KeepInMemory(true);
+    return error;
+}
+
+GSErrCode FreeData()
+{
+    Sleep(kReleasePauseMs);
+    ACAPI_UnregisterModelessWindow(PaletteRefId());
+    return NoError;
+}

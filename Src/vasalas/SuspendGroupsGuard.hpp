@@ -1,0 +1,14 @@
+#pragma once
+
+// Keeps the host's suspend-groups mode on for the guard's lifetime: switches it on when it is off,
+// and back off when the guard ends. When the mode cannot be read, nothing is switched.
+class SuspendGroupsGuard {
+public:
+    SuspendGroupsGuard();
+    ~SuspendGroupsGuard();
+    SuspendGroupsGuard(const SuspendGroupsGuard&) = delete;
+    SuspendGroupsGuard& operator=(const SuspendGroupsGuard&) = delete;
+
+private:
+    bool switchedOn_ = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The records that pass between the host and an add-on at load time and with menu commands.
+
+#include <cstdint>
+
+#include "GS/UniString.hpp"
+#include "api/Elements.hpp"
+#include "api/Types.hpp"
+
+inline constexpr Int32 kApplicationArchitecture = 1;  // the application code of the host
+
+// What the add-on answers from CheckEnvironment.
+enum API_AddonType : Int32 {
+    APIAddon_DontLoad = 0,
+    APIAddon_Normal = 2,
+};
+
+struct API_AddOnInfo {
+    GS::UniString name;
+    GS::UniString description;
+};
+
+struct API_EnvirParams {
+    Int32 applicationCode = 0;  // first field: which application loads the add-on
+    API_AddOnInfo addOnInfo;
+};
+
+// The record the host fetches from the add-on with GetExportedFuncAddrs.
+struct API_ExportRecord {
+    Int32 (*checkEnvironment)(API_EnvirParams* environment);
+    GSErrCode (*registerInterface)();
+    GSErrCode (*initialize)(UInt64 hostContext);
+    GSErrCode (*freeData)();
+    UInt32 hostVersionWord;   // the host's major version << 16, plus 1
+    Int32 hostVersionNumber;  // 22000, 21000, ...
+};
+
+struct API_MenuItemRef {
+    Int16 menuResID = 0;
+    Int32 itemIndex = 0;  // 1-based
+};
+
+struct API_MenuParams {
+    API_MenuItemRef menuItemRef;
+};
+
+using APIMenuCommandProc = GSErrCode(const API_MenuParams* menuParams);
+using APIElementEventHandlerProc = GSErrCode(const API_NotifyElementType* elemType);
+using APISelectionChangeHandlerProc = GSErrCode(const API_Neig* selElemNeig);
+using APIPaletteControlCallBackProc = GSErrCode(Int32 referenceID, Int32 messageID, std::intptr_t param);
+using APIUndoableBodyProc = GSErrCode(const void* closure);

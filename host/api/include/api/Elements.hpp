@@ -1,0 +1,32 @@
+#pragma once
+// Element heads and the records the host passes with element and selection notifications.
+
+#include "api/Types.hpp"
+
+enum API_ElemTypeID : Int32 {
+    API_ZombieElemID = 0,
+    API_WallID = 1,
+    API_WindowID = 4,
+    API_DoorID = 5,
+    API_ObjectID = 6,
+    API_SlabID = 8,
+};
+
+struct API_Elem_Head {
+    API_ElemTypeID typeID = API_ZombieElemID;
+    API_Guid guid;
+    Int16 layer = 0;
+    Int16 floorInd = 0;
+    API_Guid groupGuid;
+};
+
+// One entry of the selection. neigID is 0 when the entry stands for no element.
+struct API_Neig {
+    Int32 neigID = 0;
+    API_Guid guid;
+};
+
+struct API_NotifyElementType {
+    Int32 notifID = 0;  // 3 changed, 4 moved or resized, 5 deleted
+    API_Elem_Head elemHead;
+};

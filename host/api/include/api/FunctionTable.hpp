@@ -1,0 +1,31 @@
+#pragma once
+// The table of host services that the host hands to an add-on. Every service takes the host context
+// value first; the add-on kit forwards each ACAPI_ call through this table.
+
+#include "GS/UniString.hpp"
+#include "IO/Location.hpp"
+#include "api/AddOn.hpp"
+#include "api/Elements.hpp"
+#include "api/Types.hpp"
+
+struct API_HostFunctionTable {
+    GSErrCode (*keepInMemory)(UInt64 context, bool keepIn);
+    GSErrCode (*getOwnLocation)(UInt64 context, IO::Location* ownFileLoc);
+    GSErrCode (*writeReport)(UInt64 context, const GS::UniString* text, bool withDial);
+
+    GSErrCode (*registerMenu)(UInt64 context, Int16 menuStrResID, Int16 promptStrResID, Int32 menuPosCode,
+                              Int32 menuFlags);
+    GSErrCode (*installMenuHandler)(UInt64 context, Int16 menuStrResID, APIMenuCommandProc* handlerProc);
+    GSErrCode (*installElementObserver)(UInt64 context, APIElementEventHandlerProc* handlerProc);
+    GSErrCode (*catchSelectionChange)(UInt64 context, APISelectionChangeHandlerProc* handlerProc);
+    GSErrCode (*registerModelessWindow)(UInt64 context, Int32 referenceID,
+                                        APIPaletteControlCallBackProc* callBackProc, Int32 controlFlags,
+                                        const API_Guid* paletteGuid);
+    GSErrCode (*unregisterModelessWindow)(UInt64 context, Int32 referenceID);
+
+    GSErrCode (*environment)(UInt64 context, API_ServiceCode code, void* par1, void* par2, void* par3);
+    GSErrCode (*elementTool)(UInt64 context, const API_Elem_Head* heads, Int32 count, API_ServiceCode code,
+                             void* par);
+    GSErrCode (*callUndoableCommand)(UInt64 context, const GS::UniString* undoString, APIUndoableBodyProc* body,
+                                     const void* closure);
+};

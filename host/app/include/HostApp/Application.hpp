@@ -1,0 +1,96 @@
+#pragma once
+// The host application: it loads one add-on, hands it the function table, drives it through menus
+// and keeps the project the add-on works on.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Host/Runtime.hpp"
+#include "HostApp/AddOnModule.hpp"
+#include "HostApp/UndoHistory.hpp"
+#include "Model/Project.hpp"
+#include "api/AddOn.hpp"
+#include "api/FunctionTable.hpp"
+
+namespace Host {
+
+struct RegisteredMenu {
+    Int16 menuId = 0;
+    Int16 promptId = 0;
+    Int32 positionCode = 0;
+    Int32 flags = 0;
+    std::u16string title;
+    std::u16string itemText;  // the item as shown: the list's item, or its title when it has none
+    APIMenuCommandProc* handler = nullptr;
+};
+
+struct ModelessWindow {
+    Int32 referenceId = 0;
+    APIPaletteControlCallBackProc* callback = nullptr;
+    Int32 controlFlags = 0;
+    API_Guid guid;
+};
+
+// What the host keeps of the loaded add-on's registrations and requests.
+struct AddOnState {
+    std::unique_ptr<AddOnModule> library;
+    API_ExportRecord exports{};
+    GSResModule resources = nullptr;
+    API_AddOnInfo info;
+    GSErrCode initializeResult = NoError;
+    bool initialized = false;
+    bool keepInMemory = false;
+    std::vector<RegisteredMenu> menus;
+    APIElementEventHandlerProc* elementObserver = nullptr;
+    APISelectionChangeHandlerProc* selectionHandler = nullptr;
+    std::vector<ModelessWindow> modelessWindows;
+};
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The one running host, for the services the add-on calls.
+    static Application& Current();
+
+    // Loads an add-on as the host does; false when it cannot be loaded or declines to be.
+    bool Load(const std::filesystem::path& file, Int32 applicationCode = kApplicationArchitecture);
+    bool Load(std::unique_ptr<AddOnModule> module, Int32 applicationCode = kApplicationArchitecture);
+    // The first half of loading: fetches the export record and hands over the function table.
+    bool Connect(std::unique_ptr<AddOnModule> module);
+    void Unload();
+    bool IsLoaded() const { return addOn_.library != nullptr; }
+
+    // Picks the menu item shown with this text; false when no such item is registered.
+    bool PickMenu(std::u16string_view itemText);
+    bool PickMenu(Int16 menuId, Int32 itemIndex);
+
+    Model::Project& Project() { return project_; }
+    void SetProject(Model::Project project) { project_ = std::move(project); }
+    UndoHistory& Undo() { return undo_; }
+    AddOnState& AddOn() { return addOn_; }
+
+    // Whether a service call carries the context handed to the add-on (or none yet before Initialize).
+    bool AcceptsContext(UInt64 context) const;
+    UInt64 Context() const { return context_; }
+
+    bool suspendGroups = false;
+    bool InUndoableCommand() const { return inUndoableCommand_; }
+    GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
+
+private:
+    AddOnState addOn_;
+    API_HostFunctionTable table_{};
+    Model::Project project_ = Model::Project::Empty();
+    UndoHistory undo_;
+    UInt64 context_ = 0;
+    bool inUndoableCommand_ = false;
+};
+
+}  // namespace Host

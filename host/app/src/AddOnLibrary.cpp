@@ -1,0 +1,42 @@
+#include "HostApp/AddOnLibrary.hpp"
+
+#include <dlfcn.h>
+
+namespace Host {
+
+AddOnLibrary::AddOnLibrary(std::filesystem::path file) : file_(std::move(file))
+{
+    handle_ = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle_ == nullptr)
+        throw AddOnLoadError(dlerror());
+}
+
+AddOnLibrary::~AddOnLibrary() { dlclose(handle_); }
+
+void* AddOnLibrary::Symbol(const char* name) const
+{
+    void* symbol = dlsym(handle_, name);
+    if (symbol == nullptr)
+        throw AddOnLoadError(file_.filename().string() + " does not export " + name);
+    return symbol;
+}
+
+GSErrCode AddOnLibrary::GetExportedFuncAddrs(API_ExportRecord& record) const
+{
+    using Proc = GSErrCode(API_ExportRecord*);
+    return reinterpret_cast<Proc*>(Symbol("GetExportedFuncAddrs"))(&record);
+}
+
+GSErrCode AddOnLibrary::SetImportedFuncAddrs(const API_HostFunctionTable& table) const
+{
+    using Proc = GSErrCode(const API_HostFunctionTable*);
+    return reinterpret_cast<Proc*>(Symbol("SetImportedFuncAddrs"))(&table);
+}
+
+GSResModule AddOnLibrary::ResourceModule() const
+{
+    using Proc = GSResModule();
+    return reinterpret_cast<Proc*>(Symbol("GetResourceModule"))();
+}
+
+}  // namespace Host

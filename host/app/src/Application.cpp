@@ -1,0 +1,189 @@
+#include "HostApp/Application.hpp"
+
+#include <cassert>
+
+#include "Host/CodePage.hpp"
+#include "Host/ResourceSet.hpp"
+#include "HostApp/AddOnLibrary.hpp"
+#include "Services.hpp"
+
+namespace Host {
+namespace {
+
+Application* g_current = nullptr;
+
+// The context value the host hands to its add-on with Initialize.
+constexpr UInt64 kAddOnContext = 0x51A7C0DE00000001ull;
+
+std::string Hex(UInt32 value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+}  // namespace
+
+GSErrCode EnterService(std::string_view service, UInt64 context)
+{
+    Application& host = Application::Current();
+    const GSErrCode injected = Runtime::Get().faults.Trip(service);
+    if (!host.AcceptsContext(context)) {
+        Runtime::Get().journal.Record("error", std::string(service) + " called with a foreign context");
+        return APIERR_GENERAL;
+    }
+    return injected;
+}
+
+Application::Application()
+{
+    assert(g_current == nullptr && "one host at a time");
+    g_current = this;
+    Runtime::Get().Reset();
+    InstallFrameServices(table_);
+    InstallEnvironmentServices(table_);
+    InstallUndoServices(table_);
+}
+
+Application::~Application()
+{
+    Unload();
+    g_current = nullptr;
+}
+
+Application& Application::Current()
+{
+    assert(g_current != nullptr);
+    return *g_current;
+}
+
+bool Application::AcceptsContext(UInt64 context) const
+{
+    return context == context_ || (context == 0 && !addOn_.initialized);
+}
+
+bool Application::Load(const std::filesystem::path& file, Int32 applicationCode)
+{
+    std::unique_ptr<AddOnModule> module;
+    try {
+        module = std::make_unique<AddOnLibrary>(file);
+    } catch (const AddOnLoadError& error) {
+        Runtime::Get().journal.Record("load", "cannot load " + file.string() + ": " + error.what());
+        return false;
+    }
+    return Load(std::move(module), applicationCode);
+}
+
+bool Application::Connect(std::unique_ptr<AddOnModule> module)
+{
+    Unload();
+    auto& journal = Runtime::Get().journal;
+    const std::string name = module->File().filename().string();
+    try {
+        addOn_.library = std::move(module);
+        if (addOn_.library->GetExportedFuncAddrs(addOn_.exports) != NoError)
+            throw AddOnLoadError("the export record cannot be read");
+        addOn_.resources = addOn_.library->ResourceModule();
+        journal.Record("load", name + " built for host version " + Hex(addOn_.exports.hostVersionWord) + " (" +
+                                   std::to_string(addOn_.exports.hostVersionNumber) + ")");
+        if (addOn_.library->SetImportedFuncAddrs(table_) != NoError)
+            throw AddOnLoadError("the function table was refused");
+    } catch (const AddOnLoadError& error) {
+        journal.Record("load", "cannot load " + name + ": " + error.what());
+        addOn_ = AddOnState{};
+        return false;
+    }
+    return true;
+}
+
+bool Application::Load(std::unique_ptr<AddOnModule> module, Int32 applicationCode)
+{
+    if (!Connect(std::move(module)))
+        return false;
+    auto& journal = Runtime::Get().journal;
+    const std::string name = addOn_.library->File().filename().string();
+    API_EnvirParams environment;
+    environment.applicationCode = applicationCode;
+    if (addOn_.exports.checkEnvironment(&environment) == APIAddon_DontLoad) {
+        journal.Record("load", name + " declined to load");
+        ForgetResources(addOn_.resources);
+        addOn_ = AddOnState{};
+        return false;
+    }
+    addOn_.info = environment.addOnInfo;
+    journal.Record("add-on", addOn_.info.name.ToUtf8() + ": " + addOn_.info.description.ToUtf8());
+
+    if (const GSErrCode error = addOn_.exports.registerInterface(); error != NoError)
+        journal.Record("load", "RegisterInterface answered " + Hex(static_cast<UInt32>(error)));
+    for (const auto& menu : addOn_.menus)
+        journal.Record("menu", ToUtf8(menu.title) + " > " + ToUtf8(menu.itemText));
+
+    context_ = kAddOnContext;
+    addOn_.initializeResult = addOn_.exports.initialize(context_);
+    if (addOn_.initializeResult != NoError)
+        journal.Record("load", "Initialize answered " + Hex(static_cast<UInt32>(addOn_.initializeResult)));
+    addOn_.initialized = true;
+    return true;
+}
+
+void Application::Unload()
+{
+    if (!IsLoaded())
+        return;
+    constexpr Int32 kCloseMessage = 1;
+    for (const ModelessWindow window : addOn_.modelessWindows)
+        window.callback(window.referenceId, kCloseMessage, 0);
+    addOn_.exports.freeData();
+    Runtime::Get().journal.Record("load", addOn_.library->File().filename().string() + " unloaded");
+    ForgetResources(addOn_.resources);
+    addOn_ = AddOnState{};
+    context_ = 0;
+}
+
+bool Application::PickMenu(std::u16string_view itemText)
+{
+    for (const auto& menu : addOn_.menus) {
+        if (menu.itemText == itemText)
+            return PickMenu(menu.menuId, 1);
+    }
+    Runtime::Get().journal.Record("unanswered", "no menu item " + ToUtf8(itemText));
+    return false;
+}
+
+bool Application::PickMenu(Int16 menuId, Int32 itemIndex)
+{
+    for (const auto& menu : addOn_.menus) {
+        if (menu.menuId != menuId)
+            continue;
+        Runtime::Get().journal.Record("menu", "picked " + ToUtf8(menu.title) + " > " + ToUtf8(menu.itemText));
+        if (menu.handler == nullptr) {
+            Runtime::Get().journal.Record("menu", "the item has no handler");
+            return false;
+        }
+        API_MenuParams params;
+        params.menuItemRef = {menuId, itemIndex};
+        menu.handler(&params);
+        return true;
+    }
+    return false;
+}
+
+GSErrCode Application::RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure)
+{
+    if (inUndoableCommand_)
+        return body(closure);
+    Model::Project before = project_;
+    inUndoableCommand_ = true;
+    const GSErrCode result = body(closure);
+    inUndoableCommand_ = false;
+    if (result != NoError) {
+        project_ = std::move(before);
+        Runtime::Get().journal.Record("undo", "rolled back \"" + ToUtf8(name) + "\"");
+        return result;
+    }
+    undo_.Push({name, std::move(before), project_});
+    Runtime::Get().journal.Record("undo", "step \"" + ToUtf8(name) + "\"");
+    return NoError;
+}
+
+}  // namespace Host

@@ -1,0 +1,18 @@
+#pragma once
+// Shared by the files that implement the host's services.
+
+#include <string_view>
+
+#include "HostApp/Application.hpp"
+
+namespace Host {
+
+// Begins a service call: counts it, checks its context and the fault switch. Answers the error the
+// call must fail with, or NoError.
+GSErrCode EnterService(std::string_view service, UInt64 context);
+
+void InstallFrameServices(API_HostFunctionTable& table);
+void InstallEnvironmentServices(API_HostFunctionTable& table);
+void InstallUndoServices(API_HostFunctionTable& table);
+
+}  // namespace Host

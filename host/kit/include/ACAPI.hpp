@@ -1,0 +1,40 @@
+#pragma once
+// The host services an add-on calls, as the add-on kit offers them. Each call goes through the
+// function table that the host handed over, with the host context value first.
+
+#include <functional>
+
+#include "GS/UniString.hpp"
+#include "IO/Location.hpp"
+#include "api/AddOn.hpp"
+#include "api/Elements.hpp"
+#include "api/Resources.hpp"
+#include "api/ServiceCodes.hpp"
+#include "api/Types.hpp"
+
+GSErrCode ACAPI_KeepInMemory(bool keepIn);
+GSErrCode ACAPI_GetOwnLocation(IO::Location* ownFileLoc);
+GSResModule ACAPI_GetOwnResModule();
+GSErrCode ACAPI_WriteReport(const GS::UniString& text, bool withDial);
+
+GSErrCode ACAPI_Register_Menu(Int16 menuStrResID, Int16 promptStrResID, Int32 menuPosCode, Int32 menuFlags);
+GSErrCode ACAPI_Install_MenuHandler(Int16 menuStrResID, APIMenuCommandProc* handlerProc);
+GSErrCode ACAPI_Notify_InstallElementObserver(APIElementEventHandlerProc* handlerProc);
+GSErrCode ACAPI_Notify_CatchSelectionChange(APISelectionChangeHandlerProc* handlerProc);
+GSErrCode ACAPI_RegisterModelessWindow(Int32 referenceID, APIPaletteControlCallBackProc* callBackProc,
+                                       Int32 controlFlags, const API_Guid& paletteGuid);
+GSErrCode ACAPI_UnregisterModelessWindow(Int32 referenceID);
+
+GSErrCode ACAPI_Environment(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr, void* par3 = nullptr);
+GSErrCode ACAPI_Element_Tool(const API_Elem_Head* heads, Int32 count, API_ServiceCode code, void* par = nullptr);
+
+GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::function<GSErrCode()>& body);
+
+// The kit's side of the connection to the host.
+namespace AddOnKit {
+
+bool IsHostConnected();
+void SetHostContext(UInt64 context);
+void ClearHostContext();
+
+}  // namespace AddOnKit

@@ -1,0 +1,82 @@
+// Each ACAPI_ call forwards through the host's function table, with the host context value first.
+
+#include "ACAPI.hpp"
+#include "AddOnExports.hpp"
+#include "Connection.hpp"
+
+namespace {
+
+template <auto Member, class... Args>
+GSErrCode Forward(Args... args)
+{
+    const API_HostFunctionTable* table = AddOnKit::Table();
+    if (table == nullptr || table->*Member == nullptr)
+        return APIERR_GENERAL;
+    return (table->*Member)(AddOnKit::Context(), args...);
+}
+
+GSErrCode RunBody(const void* closure) { return (*static_cast<const std::function<GSErrCode()>*>(closure))(); }
+
+}  // namespace
+
+GSErrCode ACAPI_KeepInMemory(bool keepIn) { return Forward<&API_HostFunctionTable::keepInMemory>(keepIn); }
+
+GSErrCode ACAPI_GetOwnLocation(IO::Location* ownFileLoc)
+{
+    return Forward<&API_HostFunctionTable::getOwnLocation>(ownFileLoc);
+}
+
+GSResModule ACAPI_GetOwnResModule() { return &kAddOnResources; }
+
+GSErrCode ACAPI_WriteReport(const GS::UniString& text, bool withDial)
+{
+    return Forward<&API_HostFunctionTable::writeReport>(&text, withDial);
+}
+
+GSErrCode ACAPI_Register_Menu(Int16 menuStrResID, Int16 promptStrResID, Int32 menuPosCode, Int32 menuFlags)
+{
+    return Forward<&API_HostFunctionTable::registerMenu>(menuStrResID, promptStrResID, menuPosCode, menuFlags);
+}
+
+GSErrCode ACAPI_Install_MenuHandler(Int16 menuStrResID, APIMenuCommandProc* handlerProc)
+{
+    return Forward<&API_HostFunctionTable::installMenuHandler>(menuStrResID, handlerProc);
+}
+
+GSErrCode ACAPI_Notify_InstallElementObserver(APIElementEventHandlerProc* handlerProc)
+{
+    return Forward<&API_HostFunctionTable::installElementObserver>(handlerProc);
+}
+
+GSErrCode ACAPI_Notify_CatchSelectionChange(APISelectionChangeHandlerProc* handlerProc)
+{
+    return Forward<&API_HostFunctionTable::catchSelectionChange>(handlerProc);
+}
+
+GSErrCode ACAPI_RegisterModelessWindow(Int32 referenceID, APIPaletteControlCallBackProc* callBackProc,
+                                       Int32 controlFlags, const API_Guid& paletteGuid)
+{
+    return Forward<&API_HostFunctionTable::registerModelessWindow>(referenceID, callBackProc, controlFlags,
+                                                                   &paletteGuid);
+}
+
+GSErrCode ACAPI_UnregisterModelessWindow(Int32 referenceID)
+{
+    return Forward<&API_HostFunctionTable::unregisterModelessWindow>(referenceID);
+}
+
+GSErrCode ACAPI_Environment(API_ServiceCode code, void* par1, void* par2, void* par3)
+{
+    return Forward<&API_HostFunctionTable::environment>(code, par1, par2, par3);
+}
+
+GSErrCode ACAPI_Element_Tool(const API_Elem_Head* heads, Int32 count, API_ServiceCode code, void* par)
+{
+    return Forward<&API_HostFunctionTable::elementTool>(heads, count, code, par);
+}
+
+GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::function<GSErrCode()>& body)
+{
+    return Forward<&API_HostFunctionTable::callUndoableCommand>(&undoString, &RunBody,
+                                                                static_cast<const void*>(&body));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The scripted user: a queue of answers to the interactions the host raises. An interaction whose
+// answer is not at the front of the queue fails, and the failure names it in the journal.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Host/Journal.hpp"
+#include "api/Types.hpp"
+
+namespace Host {
+
+struct DialogStep {
+    enum class Action { Click, SetText, SetValue };
+    Action action = Action::Click;
+    Int16 item = 0;
+    std::u16string text;
+    Int32 value = 0;
+};
+
+// What the user does in one modal dialog, in order, until a click closes it.
+struct DialogAnswer {
+    Int16 dialogId = 0;
+    std::vector<DialogStep> steps;
+};
+
+using Answer = std::variant<DialogAnswer>;
+
+class ScriptedUser {
+public:
+    explicit ScriptedUser(Journal& journal) : journal_(journal) {}
+
+    void Queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    void Clear() { answers_.clear(); }
+    std::size_t Pending() const { return answers_.size(); }
+
+    // Takes the front answer when it is a T that fits; otherwise records the unanswered interaction.
+    template <class T>
+    std::optional<T> Take(std::string_view interaction, const std::function<bool(const T&)>& fits = {})
+    {
+        if (!answers_.empty()) {
+            if (const T* answer = std::get_if<T>(&answers_.front()); answer != nullptr && (!fits || fits(*answer))) {
+                T taken = *answer;
+                answers_.pop_front();
+                return taken;
+            }
+        }
+        journal_.Record("unanswered", std::string(interaction));
+        return std::nullopt;
+    }
+
+private:
+    Journal& journal_;
+    std::deque<Answer> answers_;
+};
+
+}  // namespace Host

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything and plays the shipped example session with the English build.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/ensure-packages.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build/release -j "$(nproc)" > /dev/null
+build/release/host/cli/hostsim --addon build/release/Src/Tolvane_AC22_int.so \
+  --project examples/project.json examples/session.json "$@"

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Deliverables.hpp"
+#include "HostApp/Application.hpp"
+
+namespace {
+
+int CallsOf(const std::string& service)
+{
+    const auto& calls = Host::Runtime::Get().faults.Calls();
+    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
+}
+
+struct GuardCase {
+    const char* name;
+    bool modeBefore;
+    bool queryFails;
+    int toggles;
+
+    friend void PrintTo(const GuardCase& testCase, std::ostream* out) { *out << testCase.name; }
+};
+
+class SuspendGroupsAroundAMenuCommand : public testing::TestWithParam<GuardCase> {};
+
+TEST_P(SuspendGroupsAroundAMenuCommand, EndsAsItBegan)
+{
+    const GuardCase& c = GetParam();
+    Host::Application host;
+    ASSERT_TRUE(host.Load(Tests::DeliverablePath(Tests::Build::English22)));
+    host.suspendGroups = c.modeBefore;
+    if (c.queryFails)
+        Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Environment", 1, APIERR_GENERAL);
+
+    ASSERT_TRUE(host.PickMenu(u"User's manual"));
+    EXPECT_EQ(host.suspendGroups, c.modeBefore);
+    EXPECT_EQ(CallsOf("ACAPI_Element_Tool"), c.toggles);
+    EXPECT_EQ(CallsOf("DGResetDialogRectangles"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SuspendGroupsAroundAMenuCommand,
+                         testing::Values(GuardCase{"OnStaysOn", true, false, 0},
+                                         GuardCase{"OffIsSwitchedOnAndBack", false, false, 2},
+                                         GuardCase{"UnknownModeOnIsLeftAlone", true, true, 0},
+                                         GuardCase{"UnknownModeOffIsLeftAlone", false, true, 0}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(MenuCommand, EveryMenuAnswersZeroAndLeavesNoReport)
+{
+    Host::Application host;
+    ASSERT_TRUE(host.Load(Tests::DeliverablePath(Tests::Build::English22)));
+    for (const Int16 menuId : {Int16{32511}, Int16{32512}, Int16{32515}, Int16{32599}})
+        host.PickMenu(menuId, 1);
+    EXPECT_TRUE(Host::Runtime::Get().journal.TextsOf("report").empty());
+    EXPECT_TRUE(Host::Runtime::Get().journal.TextsOf("unanswered").empty());
+}
+
+}  // namespace
