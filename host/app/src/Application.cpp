@@ -43,6 +43,7 @@ Application::Application()
     InstallFrameServices(table_);
     InstallEnvironmentServices(table_);
     InstallUndoServices(table_);
+    InstallSelectionServices(table_);
 }
 
 Application::~Application()
@@ -166,6 +167,12 @@ bool Application::PickMenu(Int16 menuId, Int32 itemIndex)
         return true;
     }
     return false;
+}
+
+void Application::Select(const std::vector<API_Guid>& elements)
+{
+    project_.selection = elements;
+    NotifySelectionChange(*this);
 }
 
 GSErrCode Application::RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure)

@@ -11,8 +11,12 @@ namespace Host {
 // call must fail with, or NoError.
 GSErrCode EnterService(std::string_view service, UInt64 context);
 
+// Tells the add-on's selection-change handler about the first selected element.
+void NotifySelectionChange(Application& host);
+
 void InstallFrameServices(API_HostFunctionTable& table);
 void InstallEnvironmentServices(API_HostFunctionTable& table);
 void InstallUndoServices(API_HostFunctionTable& table);
+void InstallSelectionServices(API_HostFunctionTable& table);
 
 }  // namespace Host

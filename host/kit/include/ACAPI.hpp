@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "GS/Array.hpp"
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
 #include "api/AddOn.hpp"
@@ -27,6 +28,14 @@ GSErrCode ACAPI_UnregisterModelessWindow(Int32 referenceID);
 
 GSErrCode ACAPI_Environment(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr, void* par3 = nullptr);
 GSErrCode ACAPI_Element_Tool(const API_Elem_Head* heads, Int32 count, API_ServiceCode code, void* par = nullptr);
+
+GSErrCode ACAPI_Goodies(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr);
+
+// The selection in order; answers APIERR_NOSEL when nothing is selected.
+GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Neig>* selNeigs, bool onlyEditable,
+                              bool ignorePartialSelection = false, Int32 relativePositionCode = 0);
+// Adds the elements to the selection, or takes them off it; no elements and add false clears it.
+GSErrCode ACAPI_Element_Select(const GS::Array<API_Neig>& selNeigs, bool add);
 
 GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::function<GSErrCode()>& body);
 

@@ -75,6 +75,23 @@ GSErrCode ACAPI_Element_Tool(const API_Elem_Head* heads, Int32 count, API_Servic
     return Forward<&API_HostFunctionTable::elementTool>(heads, count, code, par);
 }
 
+GSErrCode ACAPI_Goodies(API_ServiceCode code, void* par1, void* par2)
+{
+    return Forward<&API_HostFunctionTable::goodies>(code, par1, par2);
+}
+
+GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Neig>* selNeigs, bool onlyEditable,
+                              bool ignorePartialSelection, Int32 relativePositionCode)
+{
+    return Forward<&API_HostFunctionTable::getSelection>(selectionInfo, selNeigs, onlyEditable,
+                                                         ignorePartialSelection, relativePositionCode);
+}
+
+GSErrCode ACAPI_Element_Select(const GS::Array<API_Neig>& selNeigs, bool add)
+{
+    return Forward<&API_HostFunctionTable::selectElements>(&selNeigs, add);
+}
+
 GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::function<GSErrCode()>& body)
 {
     return Forward<&API_HostFunctionTable::callUndoableCommand>(&undoString, &RunBody,

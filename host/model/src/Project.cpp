@@ -22,6 +22,15 @@ Layer* Project::FindLayer(Int16 index)
     return layer == layers.end() ? nullptr : &*layer;
 }
 
+const Layer* Project::FindLayer(Int16 index) const { return const_cast<Project*>(this)->FindLayer(index); }
+
+Element* Project::FindElement(const API_Guid& guid)
+{
+    const auto element =
+        std::find_if(elements.begin(), elements.end(), [&guid](const Element& e) { return e.head.guid == guid; });
+    return element == elements.end() ? nullptr : &*element;
+}
+
 const Database* Project::FindDatabase(const API_Guid& id) const
 {
     const auto database =

@@ -30,3 +30,14 @@ struct API_NotifyElementType {
     Int32 notifID = 0;  // 3 changed, 4 moved or resized, 5 deleted
     API_Elem_Head elemHead;
 };
+
+enum API_SelTypeID : Int32 {
+    API_SelEmpty = 0,
+    API_SelElems = 1,
+};
+
+struct API_SelectionInfo {
+    API_SelTypeID typeID = API_SelEmpty;
+    Int32 sel_nElem = 0;
+    GSHandle marquee = nullptr;  // released by the caller
+};

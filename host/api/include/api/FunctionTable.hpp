@@ -2,6 +2,7 @@
 // The table of host services that the host hands to an add-on. Every service takes the host context
 // value first; the add-on kit forwards each ACAPI_ call through this table.
 
+#include "GS/Array.hpp"
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
 #include "api/AddOn.hpp"
@@ -26,6 +27,12 @@ struct API_HostFunctionTable {
     GSErrCode (*environment)(UInt64 context, API_ServiceCode code, void* par1, void* par2, void* par3);
     GSErrCode (*elementTool)(UInt64 context, const API_Elem_Head* heads, Int32 count, API_ServiceCode code,
                              void* par);
+    GSErrCode (*goodies)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
+
+    GSErrCode (*getSelection)(UInt64 context, API_SelectionInfo* selectionInfo, GS::Array<API_Neig>* selNeigs,
+                              bool onlyEditable, bool ignorePartialSelection, Int32 relativePositionCode);
+    GSErrCode (*selectElements)(UInt64 context, const GS::Array<API_Neig>* selNeigs, bool add);
+
     GSErrCode (*callUndoableCommand)(UInt64 context, const GS::UniString* undoString, APIUndoableBodyProc* body,
                                      const void* closure);
 };

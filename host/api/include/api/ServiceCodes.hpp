@@ -7,6 +7,10 @@ namespace EnvCode {
 inline constexpr API_ServiceCode ISSG = FourCC("ISSG");  // is suspend groups on: bool*
 }  // namespace EnvCode
 
+namespace GoodiesCode {
+inline constexpr API_ServiceCode NTOE = FourCC("NTOE");  // selection entry -> element head
+}  // namespace GoodiesCode
+
 namespace ElementToolCode {
 inline constexpr API_ServiceCode SUSP = FourCC("SUSP");  // toggles suspend groups
 }  // namespace ElementToolCode

@@ -44,6 +44,7 @@ struct Project {
     std::vector<Story> stories;
     std::vector<Database> databases;  // the floor plan first
     std::vector<Element> elements;
+    std::vector<API_Guid> selection;  // in selection order
     API_Guid currentDatabase;
     Int16 currentStory = 0;
 
@@ -51,6 +52,8 @@ struct Project {
     static Project Empty();
 
     Layer* FindLayer(Int16 index);
+    const Layer* FindLayer(Int16 index) const;
+    Element* FindElement(const API_Guid& guid);
     const Database* FindDatabase(const API_Guid& id) const;
 };
 
