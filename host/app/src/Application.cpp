@@ -44,6 +44,7 @@ Application::Application()
     InstallEnvironmentServices(table_);
     InstallUndoServices(table_);
     InstallSelectionServices(table_);
+    InstallInterfaceServices(table_);
 }
 
 Application::~Application()

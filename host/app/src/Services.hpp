@@ -18,5 +18,6 @@ void InstallFrameServices(API_HostFunctionTable& table);
 void InstallEnvironmentServices(API_HostFunctionTable& table);
 void InstallUndoServices(API_HostFunctionTable& table);
 void InstallSelectionServices(API_HostFunctionTable& table);
+void InstallInterfaceServices(API_HostFunctionTable& table);
 
 }  // namespace Host

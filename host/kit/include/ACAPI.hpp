@@ -29,6 +29,7 @@ GSErrCode ACAPI_UnregisterModelessWindow(Int32 referenceID);
 GSErrCode ACAPI_Environment(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr, void* par3 = nullptr);
 GSErrCode ACAPI_Element_Tool(const API_Elem_Head* heads, Int32 count, API_ServiceCode code, void* par = nullptr);
 
+GSErrCode ACAPI_Interface(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr, void* par3 = nullptr);
 GSErrCode ACAPI_Goodies(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr);
 
 // The selection in order; answers APIERR_NOSEL when nothing is selected.

@@ -75,6 +75,11 @@ GSErrCode ACAPI_Element_Tool(const API_Elem_Head* heads, Int32 count, API_Servic
     return Forward<&API_HostFunctionTable::elementTool>(heads, count, code, par);
 }
 
+GSErrCode ACAPI_Interface(API_ServiceCode code, void* par1, void* par2, void* par3)
+{
+    return Forward<&API_HostFunctionTable::interfaceService>(code, par1, par2, par3);
+}
+
 GSErrCode ACAPI_Goodies(API_ServiceCode code, void* par1, void* par2)
 {
     return Forward<&API_HostFunctionTable::goodies>(code, par1, par2);

@@ -27,6 +27,7 @@ struct API_HostFunctionTable {
     GSErrCode (*environment)(UInt64 context, API_ServiceCode code, void* par1, void* par2, void* par3);
     GSErrCode (*elementTool)(UInt64 context, const API_Elem_Head* heads, Int32 count, API_ServiceCode code,
                              void* par);
+    GSErrCode (*interfaceService)(UInt64 context, API_ServiceCode code, void* par1, void* par2, void* par3);
     GSErrCode (*goodies)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
 
     GSErrCode (*getSelection)(UInt64 context, API_SelectionInfo* selectionInfo, GS::Array<API_Neig>* selNeigs,

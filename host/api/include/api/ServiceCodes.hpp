@@ -7,6 +7,15 @@ namespace EnvCode {
 inline constexpr API_ServiceCode ISSG = FourCC("ISSG");  // is suspend groups on: bool*
 }  // namespace EnvCode
 
+namespace InterfaceCode {
+inline constexpr API_ServiceCode IPWD = FourCC("IPWD");  // open progress: const GS::UniString* title, Int32* phases
+inline constexpr API_ServiceCode SPRP = FourCC("SPRP");  // phase: const GS::UniString* title, Int32* max, bool*
+inline constexpr API_ServiceCode SPRV = FourCC("SPRV");  // set value: Int32*
+inline constexpr API_ServiceCode IPRV = FourCC("IPRV");  // advance the value by one
+inline constexpr API_ServiceCode CANC = FourCC("CANC");  // answers APIERR_CANCEL once the user cancelled
+inline constexpr API_ServiceCode CPWD = FourCC("CPWD");  // close progress
+}  // namespace InterfaceCode
+
 namespace GoodiesCode {
 inline constexpr API_ServiceCode NTOE = FourCC("NTOE");  // selection entry -> element head
 }  // namespace GoodiesCode

@@ -10,6 +10,7 @@
 
 #include "Host/Runtime.hpp"
 #include "HostApp/AddOnModule.hpp"
+#include "HostApp/ProgressLog.hpp"
 #include "HostApp/UndoHistory.hpp"
 #include "Model/Project.hpp"
 #include "api/AddOn.hpp"
@@ -77,6 +78,7 @@ public:
     Model::Project& Project() { return project_; }
     void SetProject(Model::Project project) { project_ = std::move(project); }
     UndoHistory& Undo() { return undo_; }
+    ProgressLog& Progress() { return progress_; }
     AddOnState& AddOn() { return addOn_; }
 
     // Whether a service call carries the context handed to the add-on (or none yet before Initialize).
@@ -92,6 +94,7 @@ private:
     API_HostFunctionTable table_{};
     Model::Project project_ = Model::Project::Empty();
     UndoHistory undo_;
+    ProgressLog progress_;
     UInt64 context_ = 0;
     bool inUndoableCommand_ = false;
 };

@@ -31,12 +31,26 @@ struct DialogAnswer {
 
 using Answer = std::variant<DialogAnswer>;
 
+// When the user presses the progress window's cancel button: at the n-th cancel query overall, or
+// in the phase with this title once its value has reached a given one. From then on every cancel
+// query of that window answers the code.
+struct ProgressCancel {
+    std::optional<int> atQuery;
+    std::optional<std::u16string> inPhase;
+    Int32 atValue = 0;
+    GSErrCode code = APIERR_CANCEL;
+};
+
 class ScriptedUser {
 public:
     explicit ScriptedUser(Journal& journal) : journal_(journal) {}
 
     void Queue(Answer answer) { answers_.push_back(std::move(answer)); }
-    void Clear() { answers_.clear(); }
+    void Clear()
+    {
+        answers_.clear();
+        progressCancel.reset();
+    }
     std::size_t Pending() const { return answers_.size(); }
 
     // Takes the front answer when it is a T that fits; otherwise records the unanswered interaction.
@@ -53,6 +67,8 @@ public:
         journal_.Record("unanswered", std::string(interaction));
         return std::nullopt;
     }
+
+    std::optional<ProgressCancel> progressCancel;
 
 private:
     Journal& journal_;
