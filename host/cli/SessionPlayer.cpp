@@ -29,6 +29,25 @@ Host::DialogStep DialogStepOf(const json& node)
     return step;
 }
 
+// [x, y] or [x, y, z]
+API_Coord3D PointOf(const json& node)
+{
+    if (!node.is_array() || node.size() < 2 || node.size() > 3)
+        throw SessionError("a point is [x, y] or [x, y, z]: " + node.dump());
+    return {node.at(0).get<double>(), node.at(1).get<double>(), node.size() == 3 ? node.at(2).get<double>() : 0.0};
+}
+
+Host::PointAnswer PointAnswerOf(const json& answer)
+{
+    Host::PointAnswer point;
+    for (const auto& cursor : answer.value("cursor", json::array()))
+        point.cursor.push_back(PointOf(cursor));
+    const json& click = answer.at("point");
+    if (click != "cancel")
+        point.click = PointOf(click);
+    return point;
+}
+
 }  // namespace
 
 void SessionPlayer::Play(const json& session)
@@ -60,6 +79,10 @@ void SessionPlayer::QueueAnswer(const json& answer)
         for (const auto& node : answer.value("steps", json::array()))
             dialog.steps.push_back(DialogStepOf(node));
         Host::Runtime::Get().user.Queue(std::move(dialog));
+        return;
+    }
+    if (answer.contains("point")) {
+        Host::Runtime::Get().user.Queue(PointAnswerOf(answer));
         return;
     }
     throw SessionError("unknown answer: " + answer.dump());

@@ -45,6 +45,7 @@ Application::Application()
     InstallUndoServices(table_);
     InstallSelectionServices(table_);
     InstallInterfaceServices(table_);
+    InstallAttributeServices(table_);
 }
 
 Application::~Application()

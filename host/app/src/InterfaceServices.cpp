@@ -87,6 +87,8 @@ GSErrCode Interface(UInt64 context, API_ServiceCode code, void* par1, void* par2
 {
     if (const GSErrCode error = EnterService("ACAPI_Interface", context))
         return error;
+    if (code == InterfaceCode::IPOI || code == InterfaceCode::DRLI)
+        return PointInputService(code, par1);
     return ProgressService(code, par1, par2, par3);
 }
 

@@ -19,5 +19,9 @@ void InstallEnvironmentServices(API_HostFunctionTable& table);
 void InstallUndoServices(API_HostFunctionTable& table);
 void InstallSelectionServices(API_HostFunctionTable& table);
 void InstallInterfaceServices(API_HostFunctionTable& table);
+void InstallAttributeServices(API_HostFunctionTable& table);
+
+// The point input and the rubber lines its feedback draws (InterfaceCode::IPOI, InterfaceCode::DRLI).
+GSErrCode PointInputService(API_ServiceCode code, void* par1);
 
 }  // namespace Host

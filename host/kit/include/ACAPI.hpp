@@ -8,7 +8,9 @@
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
 #include "api/AddOn.hpp"
+#include "api/Attributes.hpp"
 #include "api/Elements.hpp"
+#include "api/PointInput.hpp"
 #include "api/Resources.hpp"
 #include "api/ServiceCodes.hpp"
 #include "api/Types.hpp"
@@ -39,6 +41,11 @@ GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Ne
 GSErrCode ACAPI_Element_Select(const GS::Array<API_Neig>& selNeigs, bool add);
 
 GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::function<GSErrCode()>& body);
+
+// Reads the attribute named by the record's type and index into the record.
+GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute);
+// Writes the record back to the attribute named by its type and index.
+GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute);
 
 // The kit's side of the connection to the host.
 namespace AddOnKit {

@@ -102,3 +102,13 @@ GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::
     return Forward<&API_HostFunctionTable::callUndoableCommand>(&undoString, &RunBody,
                                                                 static_cast<const void*>(&body));
 }
+
+GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute)
+{
+    return Forward<&API_HostFunctionTable::getAttribute>(attribute);
+}
+
+GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute)
+{
+    return Forward<&API_HostFunctionTable::modifyAttribute>(attribute);
+}

@@ -6,6 +6,7 @@
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
 #include "api/AddOn.hpp"
+#include "api/Attributes.hpp"
 #include "api/Elements.hpp"
 #include "api/Types.hpp"
 
@@ -36,4 +37,7 @@ struct API_HostFunctionTable {
 
     GSErrCode (*callUndoableCommand)(UInt64 context, const GS::UniString* undoString, APIUndoableBodyProc* body,
                                      const void* closure);
+
+    GSErrCode (*getAttribute)(UInt64 context, API_Attribute* attribute);
+    GSErrCode (*modifyAttribute)(UInt64 context, API_Attribute* attribute);
 };

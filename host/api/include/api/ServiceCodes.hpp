@@ -4,10 +4,13 @@
 #include "api/Types.hpp"
 
 namespace EnvCode {
+inline constexpr API_ServiceCode hWND = FourCC("hWND");  // the host's main window: HWND*
 inline constexpr API_ServiceCode ISSG = FourCC("ISSG");  // is suspend groups on: bool*
 }  // namespace EnvCode
 
 namespace InterfaceCode {
+inline constexpr API_ServiceCode IPOI = FourCC("IPOI");  // point input: API_GetPointType*
+inline constexpr API_ServiceCode DRLI = FourCC("DRLI");  // rubber line, from a feedback: const API_RubberLineType*
 inline constexpr API_ServiceCode IPWD = FourCC("IPWD");  // open progress: const GS::UniString* title, Int32* phases
 inline constexpr API_ServiceCode SPRP = FourCC("SPRP");  // phase: const GS::UniString* title, Int32* max, bool*
 inline constexpr API_ServiceCode SPRV = FourCC("SPRV");  // set value: Int32*

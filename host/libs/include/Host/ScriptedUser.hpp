@@ -29,7 +29,14 @@ struct DialogAnswer {
     std::vector<DialogStep> steps;
 };
 
-using Answer = std::variant<DialogAnswer>;
+// How the user answers a point input: the cursor passes these positions, then the user clicks the
+// point, or cancels when there is none.
+struct PointAnswer {
+    std::vector<API_Coord3D> cursor;
+    std::optional<API_Coord3D> click;
+};
+
+using Answer = std::variant<DialogAnswer, PointAnswer>;
 
 // When the user presses the progress window's cancel button: at the n-th cancel query overall, or
 // in the phase with this title once its value has reached a given one. From then on every cancel
