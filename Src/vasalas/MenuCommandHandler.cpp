@@ -1,11 +1,22 @@
 #include "vasalas/MenuCommandHandler.hpp"
 
 #include "DG/Dialogs.hpp"
+#include "frame/ResourceIds.hpp"
+#include "frame/UserManual.hpp"
 #include "vasalas/SuspendGroupsGuard.hpp"
 
-GSErrCode MenuCommandHandler(const API_MenuParams*)
+GSErrCode MenuCommandHandler(const API_MenuParams* menuParams)
 {
     SuspendGroupsGuard suspendGroups;
     DGResetDialogRectangles();
+    if (menuParams == nullptr)
+        return NoError;
+    switch (menuParams->menuItemRef.menuResID) {
+    case ResId::kUserManualMenu:
+        OpenUserManual();
+        break;
+    default:
+        break;
+    }
     return NoError;
 }

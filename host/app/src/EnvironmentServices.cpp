@@ -1,5 +1,6 @@
 // The services addressed by a four-character code: the environment and the element tool.
 
+#include "Host/MainWindow.hpp"
 #include "Services.hpp"
 #include "api/ServiceCodes.hpp"
 
@@ -12,6 +13,11 @@ GSErrCode Environment(UInt64 context, API_ServiceCode code, void* par1, void*, v
         return error;
     Application& host = Application::Current();
     switch (code) {
+    case EnvCode::hWND:
+        if (par1 == nullptr)
+            return APIERR_BADPARS;
+        *static_cast<HWND*>(par1) = MainWindow();
+        return NoError;
     case EnvCode::ISSG:
         if (par1 == nullptr)
             return APIERR_BADPARS;

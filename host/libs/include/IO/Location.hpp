@@ -15,6 +15,9 @@ public:
     void DeleteLastLocalName() { path_ = path_.parent_path(); }
     void AppendToLocal(const GS::UniString& name);
     GS::UniString GetLastLocalName() const;
+    // Replaces the last name: the location then names that entry of the same folder.
+    void SetLastLocalName(const GS::UniString& name);
+    GS::UniString ToPath() const;
     const std::filesystem::path& Path() const { return path_; }
     bool IsEmpty() const { return path_.empty(); }
 
@@ -23,5 +26,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The extension of a name: what follows its last dot, without the dot. A name without a dot, or
+// whose only dot is its first character (".profile"), has none.
+GS::UniString ExtensionOf(const GS::UniString& name);
 
 }  // namespace IO
