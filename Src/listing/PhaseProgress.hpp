@@ -1,0 +1,18 @@
+#pragma once
+// One phase of the host's progress window, as a listing phase shows it. A silent run shows nothing
+// and is never cancelled.
+
+#include "api/Types.hpp"
+
+class PhaseProgress {
+public:
+    // Starts the phase titled by an entry of the add-on's other texts, with its maximum.
+    PhaseProgress(bool silent, Int16 titleEntry, Int32 maximum);
+
+    // Shows the value and asks whether the user cancelled; a cancel closes the progress window.
+    // Answers false on a cancel.
+    bool Continue(Int32 value) const;
+
+private:
+    bool silent_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The state of one listing run and its phases. The command that starts a run makes the manager,
+// sets its fields in place, runs the phases in its order and drops it; the group arrays belong to
+// the command's ListingRun.
+
+#include <string>
+#include <vector>
+
+#include "api/Types.hpp"
+#include "listing/ListingGroups.hpp"
+
+class PlacementManager {
+public:
+    bool withoutPlacement = false;    // the writer changes no member and places no new list
+    API_Guid listGuid = APINULLGuid;  // the cutting-list object met by the collection
+    Int16 listLayer = -1;             // layer of the first reinforcement object collected, for a new list
+    bool placeList = false;           // the writer fills the found list or places a new one
+    bool noFinalMessage = false;      // the command shows no closing message
+    bool silent = false;              // no progress window; every collected record counts as listed
+
+    // The phases work in place on one group array. Each answers false when the user cancelled in
+    // the progress window, which the phase has then closed, and true otherwise; a silent run shows
+    // no progress and never fails.
+
+    // Every group whose ID repeats an earlier group's gets the next free number as its ID.
+    bool MergeIronIDs(IronGroups& groups) const;
+    bool MergeComplexIDs(ComplexGroups& groups) const;
+    // Orders the groups by ID with CompareIDs; groups with IDs that count as equal keep their
+    // order.
+    bool SortIronGroups(IronGroups& groups) const;
+    bool SortComplexGroups(ComplexGroups& groups) const;
+    // Joins every group into the first earlier group equal to it, which keeps its ID.
+    bool CompressIronGroups(IronGroups& groups) const;
+    bool CompressComplexGroups(ComplexGroups& groups) const;
+    // Orders the groups by their data values, then by extra value 0; no progress.
+    bool SortIronGroupsByData(IronGroups& groups) const;
+    // Numbers the groups 1, 2, 3 ... in their order; concrete groups get "0"; no progress.
+    bool NumberIronGroups(IronGroups& groups) const;
+
+    // Negative when ID a goes before b, positive when after, 0 when they count as equal. IDs that
+    // both end in digits and whose prefixes before the digits are equal ignoring case go by the
+    // value of those digits (A9 before A10, A01 equal to A1); any other pair goes by dictionary
+    // order. This is no consistent order (A9 < A10 < A5B < A9): the sorts above give their results
+    // only in the way they compare neighbours.
+    static Int32 CompareIDs(const std::string& a, const std::string& b);
+    // The decimal text of the first number 1, 2, 3 ... that no group of the array has as its ID.
+    static std::string NextFreeIronID(const IronGroups& groups);
+    static std::string NextFreeComplexID(const ComplexGroups& groups);
+    // Sorts positions in place, largest first.
+    static void SortIndicesDescending(std::vector<Int32>& positions);
+};
