@@ -1,11 +1,21 @@
 #include "vasalas/MenuCommandHandler.hpp"
 
 #include "DG/Dialogs.hpp"
+#include "frame/ResourceIds.hpp"
+#include "paletta/PaletteInstance.hpp"
 #include "vasalas/SuspendGroupsGuard.hpp"
 
-GSErrCode MenuCommandHandler(const API_MenuParams*)
+GSErrCode MenuCommandHandler(const API_MenuParams* menuParams)
 {
     SuspendGroupsGuard suspendGroups;
     DGResetDialogRectangles();
+    switch (menuParams != nullptr ? menuParams->menuItemRef.menuResID : 0) {
+    case ResId::kLoadLibraryMenu:
+    case ResId::kPaletteMenu:
+        OpenPalette();
+        break;
+    default:
+        break;
+    }
     return NoError;
 }
