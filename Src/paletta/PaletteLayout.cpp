@@ -139,8 +139,8 @@ void VasalasPaletta::LayoutIconGrid()
                  Offset(grid.cellHeight, kIcons.itemHeight));
 }
 
-void VasalasPaletta::PlaceButtons(Int32 columns, Int32 rows, Int32 cellWidth, Int32 cellHeight,
-                                  LabelPlacement labels, Int32 xOffset, Int32 yOffset)
+void VasalasPaletta::PlaceButtons(Int32 columns, Int32 rows, Int32 cellWidth, Int32 cellHeight, LabelPlacement labels,
+                                  Int32 xOffset, Int32 yOffset)
 {
     // Fewer columns than rows fill column by column, the others line by line; the x offset applies only
     // to the first, the y offset only to the second.
@@ -152,7 +152,8 @@ void VasalasPaletta::PlaceButtons(Int32 columns, Int32 rows, Int32 cellWidth, In
     } else {
         for (Int32 r = 0; r < rows; ++r) {
             for (Int32 c = 0; c < columns; ++c)
-                PlaceButton(r * columns + c, c * (cellWidth + kGap), r * (cellHeight + kGap) + yOffset, labels, cellWidth);
+                PlaceButton(r * columns + c, c * (cellWidth + kGap), r * (cellHeight + kGap) + yOffset, labels,
+                            cellWidth);
         }
     }
     const Int32 lastPlaced = std::max(columns * rows - 1, 0);

@@ -43,9 +43,8 @@ GS::UniString ResourceText(Int16 listId, Int32 entry)
 }  // namespace
 
 VasalasPaletta::VasalasPaletta()
-    : DG::Palette({0, 0}, kPaletteWidth, kPaletteHeight, PaletteGuid(), DG::GrowType::FreeGrow,
-                  DG::CloseType::CloseBox, DG::CaptionType::TopCaption, DG::FrameType::NoFrame,
-                  DG::SpecialFeatures::None)
+    : DG::Palette({0, 0}, kPaletteWidth, kPaletteHeight, PaletteGuid(), DG::GrowType::FreeGrow, DG::CloseType::CloseBox,
+                  DG::CaptionType::TopCaption, DG::FrameType::NoFrame, DG::SpecialFeatures::None)
 {
     SetTitle(ResourceText(ResId::kAddOnName, 1));
     Attach(static_cast<DG::PanelObserver&>(*this));
@@ -79,8 +78,8 @@ void VasalasPaletta::AddPushMenuButton(short x, short y, Int32 createIcon, Int32
 void VasalasPaletta::AddIconButton(short x, short y, Int32 icon, const GS::UniString& label)
 {
     PaletteRow row;
-    row.iconButton = std::make_shared<DG::IconButton>(*this, ControlRect(x, y), DG::ButtonForm::BevelEdge,
-                                                      DG::FrameType::NoFrame);
+    row.iconButton =
+        std::make_shared<DG::IconButton>(*this, ControlRect(x, y), DG::ButtonForm::BevelEdge, DG::FrameType::NoFrame);
     row.iconButton->SetIcon(DG::Icon(ACAPI_GetOwnResModule(), icon));
     row.iconButton->Enable();
     row.iconButton->Attach(static_cast<DG::ButtonItemObserver&>(*this));
@@ -93,11 +92,11 @@ void VasalasPaletta::AddLabels(PaletteRow& row, short x, short y, const GS::UniS
     row.leftLabel = std::make_shared<DG::LeftText>(
         *this, DG::Rect{{Coord(x + kLeftLabelX), Coord(y + kLeftLabelY)}, kLabelWidth, kLabelHeight},
         DG::FrameType::NoFrame, DG::VAlign::Top, DG::Truncation::End);
-    row.centerLabel = std::make_shared<DG::CenterText>(
-        *this, DG::Rect{{x, Coord(y + kCenterLabelY)}, kLabelWidth, kLabelHeight}, DG::FrameType::NoFrame,
-        DG::VAlign::Top, DG::Truncation::End);
-    for (DG::StaticText* text : {static_cast<DG::StaticText*>(row.leftLabel.get()),
-                                 static_cast<DG::StaticText*>(row.centerLabel.get())}) {
+    row.centerLabel =
+        std::make_shared<DG::CenterText>(*this, DG::Rect{{x, Coord(y + kCenterLabelY)}, kLabelWidth, kLabelHeight},
+                                         DG::FrameType::NoFrame, DG::VAlign::Top, DG::Truncation::End);
+    for (DG::StaticText* text :
+         {static_cast<DG::StaticText*>(row.leftLabel.get()), static_cast<DG::StaticText*>(row.centerLabel.get())}) {
         text->SetText(label);
         text->SetFontSize(DG::FontSize::Large);
     }

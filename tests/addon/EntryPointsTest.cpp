@@ -177,7 +177,8 @@ TEST(EntryPoints, InitializeAnswersAFailingPaletteInstallationAndInstallsNothing
         ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
         EXPECT_EQ(host.AddOn().initializeResult, kRefused) << failing;
         EXPECT_TRUE(host.AddOn().modelessWindows.empty()) << failing;
-        EXPECT_EQ(CallsOf("ACAPI_RegisterModelessWindow"), std::string(failing) == "ACAPI_RegisterModelessWindow" ? 1 : 0);
+        const bool registrationFails = std::string(failing) == "ACAPI_RegisterModelessWindow";
+        EXPECT_EQ(CallsOf("ACAPI_RegisterModelessWindow"), registrationFails ? 1 : 0);
         EXPECT_TRUE(host.AddOn().keepInMemory);
     }
 }

@@ -64,14 +64,15 @@ TEST_P(PaletteLayout, FitsTheRowsToTheClientArea)
 
 INSTANTIATE_TEST_SUITE_P(
     ClientSizes, PaletteLayout,
-    testing::Values(LayoutCase{"Wide111x350", {{111, 350}}, Line(0, 0, 0, 44), Label::Left, {33, 8}, 80},
-                    LayoutCase{"Tall60x350", {{60, 350}}, Line(15, 0, 0, 50), Label::Centre, {-11, 31}, 52},
-                    LayoutCase{"IconColumnWithLabels80x300", {{80, 300}}, Line(0, 0, 0, 43), Label::Left, {33, 8}, 49},
-                    LayoutCase{"Minimum40x40", {{40, 40}}, {{0, 5}}, Label::None, {}, 0},
-                    LayoutCase{"IconLine230x40", {{230, 40}}, Line(0, 5, 33, 0), Label::None, {}, 0},
-                    LayoutCase{"SmallerThanTheMinimum", {{10, 10}}, {{0, 5}}, Label::None, {}, 0},
-                    LayoutCase{"GrowingAgainShowsTheHiddenRows", {{40, 40}, {111, 350}}, Line(0, 0, 0, 44), Label::Left,
-                               {33, 8}, 80}),
+    testing::Values(
+        LayoutCase{"Wide111x350", {{111, 350}}, Line(0, 0, 0, 44), Label::Left, {33, 8}, 80},
+        LayoutCase{"Tall60x350", {{60, 350}}, Line(15, 0, 0, 50), Label::Centre, {-11, 31}, 52},
+        LayoutCase{"IconColumnWithLabels80x300", {{80, 300}}, Line(0, 0, 0, 43), Label::Left, {33, 8}, 49},
+        LayoutCase{"Minimum40x40", {{40, 40}}, {{0, 5}}, Label::None, {}, 0},
+        LayoutCase{"IconLine230x40", {{230, 40}}, Line(0, 5, 33, 0), Label::None, {}, 0},
+        LayoutCase{"SmallerThanTheMinimum", {{10, 10}}, {{0, 5}}, Label::None, {}, 0},
+        LayoutCase{
+            "GrowingAgainShowsTheHiddenRows", {{40, 40}, {111, 350}}, Line(0, 0, 0, 44), Label::Left, {33, 8}, 80}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class PaletteOpening : public Tests::PaletteFixture {};

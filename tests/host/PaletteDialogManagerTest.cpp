@@ -146,8 +146,8 @@ TEST_F(PaletteDialogManager, TheUserResizesNoSmallerThanTheMinimum)
     OpenPalette();
     palette_.events.clear();
     ASSERT_TRUE(user_.Resize(10, 120));
-    EXPECT_EQ(palette_.events,
-              (std::vector<std::string>{"resize entered", "resizing", "resized by -60 20 to 40 x 120", "resize exited"}));
+    EXPECT_EQ(palette_.events, (std::vector<std::string>{"resize entered", "resizing", "resized by -60 20 to 40 x 120",
+                                                         "resize exited"}));
 }
 
 TEST_F(PaletteDialogManager, ClicksReachOnlyShownAndEnabledControls)

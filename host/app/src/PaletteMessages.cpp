@@ -23,7 +23,8 @@ bool AskWhetherPaletteShown(Application& host)
         window.callback(window.referenceId, APIPalMsg_IsVisible, reinterpret_cast<std::intptr_t>(&shown));
         anyShown = anyShown || shown;
     }
-    Runtime::Get().journal.Record("palette", std::string("the host asks whether it is shown: ") + (anyShown ? "yes" : "no"));
+    Runtime::Get().journal.Record("palette",
+                                  std::string("the host asks whether it is shown: ") + (anyShown ? "yes" : "no"));
     return anyShown;
 }
 

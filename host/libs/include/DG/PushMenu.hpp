@@ -71,8 +71,7 @@ private:
 
 class HOSTLIBS_API PushMenuCheck : public PushMenu {
 public:
-    PushMenuCheck(Panel& panel, const Rect& rect, ButtonForm form = ButtonForm::BevelEdge)
-        : PushMenu(panel, rect, form)
+    PushMenuCheck(Panel& panel, const Rect& rect, ButtonForm form = ButtonForm::BevelEdge) : PushMenu(panel, rect, form)
     {
     }
     ~PushMenuCheck() override;

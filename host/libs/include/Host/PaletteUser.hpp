@@ -21,10 +21,10 @@ struct PaletteItemView {
     DG::Rect rect;
     bool visible = false;
     bool enabled = false;
-    std::u16string text;        // texts
-    std::vector<Int32> icons;   // the icon button's icon, or the push menu's item icons in order
-    short selectedItem = 0;     // push menus
-    bool checked = false;       // check push menus
+    std::u16string text;       // texts
+    std::vector<Int32> icons;  // the icon button's icon, or the push menu's item icons in order
+    short selectedItem = 0;    // push menus
+    bool checked = false;      // check push menus
 
     friend bool operator==(const PaletteItemView&, const PaletteItemView&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
 
 #include "DG/Button.hpp"
 #include "DG/PushMenu.hpp"
@@ -47,58 +48,66 @@ PaletteItemView ViewOf(const DG::Item& item)
     return view;
 }
 
+std::string Quoted(std::u16string_view text)
+{
+    std::string quoted = "\"";
+    quoted += ToUtf8(text);
+    quoted += '"';
+    return quoted;
+}
+
 std::string Size(short width, short height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 std::string LineOf(const PaletteItemView& item)
 {
-    std::string line = "item " + std::to_string(item.id) + " " + item.kind;
+    std::ostringstream line;
+    line << "item " << item.id << " " << item.kind;
     if (item.kind == "left text" || item.kind == "centre text")
-        line += " \"" + ToUtf8(item.text) + "\"";
-    line += " at (" + std::to_string(item.rect.topLeft.x) + ", " + std::to_string(item.rect.topLeft.y) + ") " +
-            Size(item.rect.width, item.rect.height) + (item.visible ? ", shown" : ", hidden") +
-            (item.enabled ? ", enabled" : ", disabled");
+        line << " " << Quoted(item.text);
+    line << " at (" << item.rect.topLeft.x << ", " << item.rect.topLeft.y << ") "
+         << Size(item.rect.width, item.rect.height) << (item.visible ? ", shown" : ", hidden")
+         << (item.enabled ? ", enabled" : ", disabled");
     if (item.kind == "push menu")
-        line += std::string(item.checked ? ", checked" : ", unchecked") + ", showing item " +
-                std::to_string(item.selectedItem);
+        line << (item.checked ? ", checked" : ", unchecked") << ", showing item " << item.selectedItem;
     if (!item.icons.empty()) {
-        line += ", icons";
+        line << ", icons";
         for (const Int32 icon : item.icons)
-            line += " " + std::to_string(icon);
+            line << " " << icon;
     }
-    return line;
+    return line.str();
 }
 
 // How far the control lies from the label on the given side, or nothing when it does not lie there.
 std::optional<int> GapLeftOf(const DG::Rect& label, const DG::Rect& control)
 {
-    const bool overlapsVertically = control.topLeft.y < label.topLeft.y + label.height &&
-                                    label.topLeft.y < control.topLeft.y + control.height;
+    const bool overlapsVertically =
+        control.topLeft.y < label.topLeft.y + label.height && label.topLeft.y < control.topLeft.y + control.height;
     const int gap = label.topLeft.x - (control.topLeft.x + control.width);
     return overlapsVertically && gap >= 0 ? std::optional<int>(gap) : std::nullopt;
 }
 
 std::optional<int> GapAbove(const DG::Rect& label, const DG::Rect& control)
 {
-    const bool overlapsHorizontally = control.topLeft.x < label.topLeft.x + label.width &&
-                                      label.topLeft.x < control.topLeft.x + control.width;
+    const bool overlapsHorizontally =
+        control.topLeft.x < label.topLeft.x + label.width && label.topLeft.x < control.topLeft.x + control.width;
     const int gap = label.topLeft.y - (control.topLeft.y + control.height);
     return overlapsHorizontally && gap >= 0 ? std::optional<int>(gap) : std::nullopt;
 }
 
-std::string Quoted(std::u16string_view label) { return "\"" + ToUtf8(label) + "\""; }
 std::string ItemName(short itemId) { return "item " + std::to_string(itemId); }
 
 }  // namespace
 
 const PaletteItemView* PaletteView::Item(short id) const
 {
-    const auto found = std::find_if(items.begin(), items.end(), [id](const PaletteItemView& item) { return item.id == id; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [id](const PaletteItemView& item) { return item.id == id; });
     return found == items.end() ? nullptr : &*found;
 }
 
 std::vector<std::string> PaletteView::Lines() const
 {
-    std::vector<std::string> lines{"\"" + ToUtf8(title) + "\" " + Size(clientWidth, clientHeight) + " (at least " +
+    std::vector<std::string> lines{Quoted(title) + " " + Size(clientWidth, clientHeight) + " (at least " +
                                    Size(minClientWidth, minClientHeight) + ")" + (visible ? ", shown" : ", hidden")};
     for (const PaletteItemView& item : items)
         lines.push_back(LineOf(item));

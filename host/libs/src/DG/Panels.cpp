@@ -63,7 +63,8 @@ void Panel::RedrawItems()
 
 Item* Panel::GetItem(short itemId) const
 {
-    const auto found = std::find_if(items_.begin(), items_.end(), [itemId](const Item* item) { return item->GetId() == itemId; });
+    const auto found =
+        std::find_if(items_.begin(), items_.end(), [itemId](const Item* item) { return item->GetId() == itemId; });
     return found == items_.end() ? nullptr : *found;
 }
 
@@ -90,7 +91,10 @@ short Panel::Register(Item& item)
     return ++lastItemId_;
 }
 
-void Panel::Unregister(const Item& item) { items_.erase(std::remove(items_.begin(), items_.end(), &item), items_.end()); }
+void Panel::Unregister(const Item& item)
+{
+    items_.erase(std::remove(items_.begin(), items_.end(), &item), items_.end());
+}
 
 ModelessBase::~ModelessBase() = default;
 
@@ -121,9 +125,8 @@ void ModelessBase::SetMinClientSize(short width, short height)
     minClientHeight_ = height;
 }
 
-Palette::Palette(const Point& position, short clientWidth, short clientHeight, const GS::Guid& guid,
-                 GrowType growType, CloseType closeType, CaptionType captionType, FrameType frameType,
-                 SpecialFeatures features)
+Palette::Palette(const Point& position, short clientWidth, short clientHeight, const GS::Guid& guid, GrowType growType,
+                 CloseType closeType, CaptionType captionType, FrameType frameType, SpecialFeatures features)
     : ModelessBase(clientWidth, clientHeight),
       position_(position),
       guid_(guid),
