@@ -6,6 +6,7 @@
 #include "RS/Resources.hpp"
 #include "Win/System.hpp"
 #include "frame/ResourceIds.hpp"
+#include "paletta/PaletteCallBacks.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "vasalas/AddOnVersion.hpp"
 #include "vasalas/MenuCommandHandler.hpp"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr UInt32 kReleasePauseMs = 3000;
+constexpr Int32 kPaletteWindowFlags = 0x97;
 
 struct MenuRegistration {
     Int16 menuId;
@@ -26,14 +28,18 @@ constexpr MenuRegistration kMenus[] = {
     {ResId::kPaletteMenu, 12, 0},
 };
 
-// Installs the menu handler for each menu and the notification handlers, stopping at the first failure.
+// Installs the menu handler for each menu, the notification handlers and the palette's window,
+// stopping at the first failure.
 GSErrCode InstallHandlers()
 {
     for (const MenuRegistration& menu : kMenus) {
         if (const GSErrCode error = ACAPI_Install_MenuHandler(menu.menuId, MenuCommandHandler))
             return error;
     }
-    return NoError;
+    if (const GSErrCode error = ACAPI_Notify_CatchSelectionChange(SelectionChangeHandler))
+        return error;
+    return ACAPI_RegisterModelessWindow(PaletteRefId(), PaletteControlCallBack, kPaletteWindowFlags,
+                                        PaletteGuid().ToAPIGuid());
 }
 
 }  // namespace

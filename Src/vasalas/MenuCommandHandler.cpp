@@ -3,15 +3,18 @@
 #include "DG/Dialogs.hpp"
 #include "frame/ResourceIds.hpp"
 #include "frame/UserManual.hpp"
+#include "paletta/PaletteInstance.hpp"
 #include "vasalas/SuspendGroupsGuard.hpp"
 
 GSErrCode MenuCommandHandler(const API_MenuParams* menuParams)
 {
     SuspendGroupsGuard suspendGroups;
     DGResetDialogRectangles();
-    if (menuParams == nullptr)
-        return NoError;
-    switch (menuParams->menuItemRef.menuResID) {
+    switch (menuParams != nullptr ? menuParams->menuItemRef.menuResID : 0) {
+    case ResId::kLoadLibraryMenu:
+    case ResId::kPaletteMenu:
+        OpenPalette();
+        break;
     case ResId::kUserManualMenu:
         OpenUserManual();
         break;

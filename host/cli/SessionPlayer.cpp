@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "Host/CodePage.hpp"
+#include "Host/PaletteUser.hpp"
+#include "HostApp/PaletteMessages.hpp"
 
 namespace HostSim {
 namespace {
@@ -66,6 +68,8 @@ void SessionPlayer::PlayStep(const json& step)
             host_.PickMenu(Host::FromUtf8(menu.get<std::string>()));
     } else if (step.contains("answer")) {
         QueueAnswer(step.at("answer"));
+    } else if (step.contains("palette")) {
+        UsePalette(step.at("palette"));
     } else {
         throw SessionError("unknown session step: " + step.dump());
     }
@@ -86,6 +90,38 @@ void SessionPlayer::QueueAnswer(const json& answer)
         return;
     }
     throw SessionError("unknown answer: " + answer.dump());
+}
+
+void SessionPlayer::UsePalette(const json& action)
+{
+    if (action.is_object() && action.contains("message")) {
+        const auto message = static_cast<API_PaletteMessage>(action.at("message").get<Int32>());
+        if (message == APIPalMsg_IsVisible)
+            Host::AskWhetherPaletteShown(host_);
+        else
+            Host::SendPaletteMessage(host_, message);
+        return;
+    }
+    const auto& windows = host_.AddOn().modelessWindows;
+    if (windows.empty()) {
+        Host::Runtime::Get().journal.Record("unanswered", "palette: the add-on registered no palette");
+        return;
+    }
+    Host::PaletteUser user(windows.front().guid);
+    if (action == "layout")
+        user.PrintLayout();
+    else if (action == "close box")
+        user.ClickCloseBox();
+    else if (action.is_object() && action.contains("click"))
+        user.ClickLabelled(Host::FromUtf8(action.at("click").get<std::string>()));
+    else if (action.is_object() && action.contains("choose"))
+        user.ChooseLabelled(Host::FromUtf8(action.at("choose").get<std::string>()), action.at("item").get<short>());
+    else if (action.is_object() && action.contains("resize"))
+        user.Resize(action.at("resize").at(0).get<short>(), action.at("resize").at(1).get<short>());
+    else if (action.is_object() && action.contains("tool tip"))
+        user.ToolTipOfLabel(Host::FromUtf8(action.at("tool tip").get<std::string>()));
+    else
+        throw SessionError("unknown palette action: " + action.dump());
 }
 
 json ReadSessionFile(const std::filesystem::path& file)

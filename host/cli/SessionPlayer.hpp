@@ -24,6 +24,7 @@ public:
 private:
     void PlayStep(const nlohmann::json& step);
     void QueueAnswer(const nlohmann::json& answer);
+    void UsePalette(const nlohmann::json& action);
 
     Host::Application& host_;
 };

@@ -7,6 +7,8 @@
 #include "HostApp/AddOnLibrary.hpp"
 #include "Host/CodePage.hpp"
 #include "HostApp/Application.hpp"
+#include "LinkedAddOn.hpp"
+#include "paletta/PaletteIdentity.hpp"
 
 namespace {
 
@@ -147,6 +149,37 @@ TEST(EntryPoints, InitializeStopsAtTheFirstFailingInstallationAndStaysLoaded)
         const auto& menus = host.AddOn().menus;
         for (std::size_t i = 0; i < menus.size(); ++i)
             EXPECT_EQ(menus[i].handler != nullptr, static_cast<int>(i) + 1 < failing) << failing << " " << i;
+    }
+}
+
+TEST(EntryPoints, InitializeRegistersThePaletteWindowAfterTheSelectionHandler)
+{
+    Host::Application host;
+    ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
+    EXPECT_NE(host.AddOn().selectionHandler, nullptr);
+    ASSERT_EQ(host.AddOn().modelessWindows.size(), 1u);
+    const Host::ModelessWindow& window = host.AddOn().modelessWindows.front();
+    EXPECT_EQ(window.referenceId, static_cast<Int32>(0x33743D54)) << "the same number in every run";
+    EXPECT_EQ(window.referenceId, PaletteRefId());
+    EXPECT_EQ(window.controlFlags, 0x97);
+    EXPECT_EQ(GS::Guid(window.guid), GS::Guid("{47f84345-4d48-41a5-9ede-821629ce5393}"));
+    const auto& calls = Host::Runtime::Get().faults.Calls();
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "ACAPI_Notify_CatchSelectionChange"),
+              std::find(calls.begin(), calls.end(), "ACAPI_RegisterModelessWindow"));
+}
+
+TEST(EntryPoints, InitializeAnswersAFailingPaletteInstallationAndInstallsNothingAfterIt)
+{
+    constexpr GSErrCode kRefused = static_cast<GSErrCode>(0x81060042u);
+    for (const char* failing : {"ACAPI_Notify_CatchSelectionChange", "ACAPI_RegisterModelessWindow"}) {
+        Host::Application host;
+        Host::Runtime::Get().faults.FailNthCallOf(failing, 1, kRefused);
+        ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
+        EXPECT_EQ(host.AddOn().initializeResult, kRefused) << failing;
+        EXPECT_TRUE(host.AddOn().modelessWindows.empty()) << failing;
+        const bool registrationFails = std::string(failing) == "ACAPI_RegisterModelessWindow";
+        EXPECT_EQ(CallsOf("ACAPI_RegisterModelessWindow"), registrationFails ? 1 : 0);
+        EXPECT_TRUE(host.AddOn().keepInMemory);
     }
 }
 

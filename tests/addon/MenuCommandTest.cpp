@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Deliverables.hpp"
+#include "Host/PaletteUser.hpp"
 #include "HostApp/Application.hpp"
 
 namespace {
@@ -54,6 +55,28 @@ TEST(MenuCommand, EveryMenuAnswersZeroAndLeavesNoReport)
         host.PickMenu(menuId, 1);
     EXPECT_TRUE(Host::Runtime::Get().journal.TextsOf("report").empty());
     EXPECT_TRUE(Host::Runtime::Get().journal.TextsOf("unanswered").empty());
+}
+
+TEST(MenuCommand, BothPaletteItemsMakeThePaletteOnceAndShowItEachTime)
+{
+    Host::Application host;
+    ASSERT_TRUE(host.Load(Tests::DeliverablePath(Tests::Build::English22)));
+    ASSERT_EQ(host.AddOn().modelessWindows.size(), 1u);
+    const Host::PaletteUser user(host.AddOn().modelessWindows.front().guid);
+    EXPECT_EQ(user.Palette(), nullptr) << "the palette is made on demand";
+
+    ASSERT_TRUE(host.PickMenu(u"Load library / start toolbar"));
+    const DG::Palette* palette = user.Palette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->IsVisible());
+    for (const char16_t* item : {u"Load library / start toolbar", u"Reinforcement", u"Reinforcement"}) {
+        ASSERT_TRUE(host.PickMenu(item));
+        EXPECT_EQ(user.Palette(), palette);
+    }
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("palette"),
+              std::vector<std::string>(4, "shown \"[quarn] Reinforcement\""));
+    ASSERT_TRUE(host.PickMenu(u"User's manual"));
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("palette").size(), 4u);
 }
 
 }  // namespace

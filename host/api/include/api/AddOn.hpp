@@ -49,3 +49,14 @@ using APIElementEventHandlerProc = GSErrCode(const API_NotifyElementType* elemTy
 using APISelectionChangeHandlerProc = GSErrCode(const API_Neig* selElemNeig);
 using APIPaletteControlCallBackProc = GSErrCode(Int32 referenceID, Int32 messageID, std::intptr_t param);
 using APIUndoableBodyProc = GSErrCode(const void* closure);
+
+// The messages the host sends to a registered modeless window's callback.
+enum API_PaletteMessage : Int32 {
+    APIPalMsg_Close = 1,
+    APIPalMsg_HideBegin = 2,
+    APIPalMsg_HideEnd = 3,
+    APIPalMsg_DisableBegin = 4,
+    APIPalMsg_DisableEnd = 5,
+    APIPalMsg_Open = 6,
+    APIPalMsg_IsVisible = 7,  // the parameter points to a bool the window fills
+};

@@ -1,0 +1,40 @@
+#include "PaletteFixture.hpp"
+
+#include <stdexcept>
+
+#include "Model/Guids.hpp"
+
+namespace Tests {
+
+API_Guid PaletteFixture::Place(API_ElemTypeID type)
+{
+    Model::Element element;
+    element.head = {type, Model::NewGuid(), 1, 0, {}};
+    element.database = host.Project().currentDatabase;
+    host.Project().elements.push_back(element);
+    return element.head.guid;
+}
+
+VasalasPaletta& PaletteFixture::Palette() const
+{
+    VasalasPaletta* palette = GetPalette();
+    if (palette == nullptr)
+        throw std::logic_error("the add-on has no palette");
+    return *palette;
+}
+
+RowStates PaletteFixture::EnabledRows() const
+{
+    RowStates states;
+    for (const PaletteRow& row : Palette().Rows())
+        states.push_back(row.Control().IsEnabled());
+    return states;
+}
+
+void PaletteFixture::SetAllRows(bool enabled) const
+{
+    for (const PaletteRow& row : Palette().Rows())
+        row.Control().SetStatus(enabled);
+}
+
+}  // namespace Tests
