@@ -45,6 +45,8 @@ Application::Application()
     InstallUndoServices(table_);
     InstallSelectionServices(table_);
     InstallInterfaceServices(table_);
+    InstallLibraryServices(table_);
+    InstallElementServices(table_);
 }
 
 Application::~Application()

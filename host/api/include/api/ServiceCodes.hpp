@@ -5,6 +5,8 @@
 
 namespace EnvCode {
 inline constexpr API_ServiceCode ISSG = FourCC("ISSG");  // is suspend groups on: bool*
+inline constexpr API_ServiceCode GLIB = FourCC("GLIB");  // the project's libraries: GS::Array<API_LibraryInfo>*
+inline constexpr API_ServiceCode ALIB = FourCC("ALIB");  // adds a library: const IO::Location* of its container
 }  // namespace EnvCode
 
 namespace InterfaceCode {
@@ -18,6 +20,7 @@ inline constexpr API_ServiceCode CPWD = FourCC("CPWD");  // close progress
 
 namespace GoodiesCode {
 inline constexpr API_ServiceCode NTOE = FourCC("NTOE");  // selection entry -> element head
+inline constexpr API_ServiceCode RPAS = FourCC("RPAS");  // runs an object's parameter script: API_Elem_Head*, UInt32* option
 }  // namespace GoodiesCode
 
 namespace ElementToolCode {

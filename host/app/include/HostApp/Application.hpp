@@ -10,6 +10,7 @@
 
 #include "Host/Runtime.hpp"
 #include "HostApp/AddOnModule.hpp"
+#include "HostApp/ParameterScripts.hpp"
 #include "HostApp/ProgressLog.hpp"
 #include "HostApp/UndoHistory.hpp"
 #include "Model/Project.hpp"
@@ -80,6 +81,7 @@ public:
     UndoHistory& Undo() { return undo_; }
     ProgressLog& Progress() { return progress_; }
     AddOnState& AddOn() { return addOn_; }
+    ParameterScripts& Scripts() { return scripts_; }
 
     // Whether a service call carries the context handed to the add-on (or none yet before Initialize).
     bool AcceptsContext(UInt64 context) const;
@@ -95,6 +97,7 @@ private:
     Model::Project project_ = Model::Project::Empty();
     UndoHistory undo_;
     ProgressLog progress_;
+    ParameterScripts scripts_;
     UInt64 context_ = 0;
     bool inUndoableCommand_ = false;
 };
