@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "frame/LibraryPartIds.hpp"
 #include "api/Types.hpp"
+#include "frame/LibraryPartIds.hpp"
 
 enum class ComplexElementKind : Int32 {
     None = 0,
@@ -15,8 +15,8 @@ enum class ComplexElementKind : Int32 {
 
 struct ComplexElementTraits {
     LibraryPart part;
-    Int16 kindWord;         // entry of the message list with the kind's word
-    double cuttingListType; // the ironListType of its own cutting list
+    Int16 kindWord;          // entry of the message list with the kind's word
+    double cuttingListType;  // the ironListType of its own cutting list
 };
 
 // What a kind of complex element is made of; nothing for None and unknown kinds.

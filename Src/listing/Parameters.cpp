@@ -30,9 +30,9 @@ std::string ToEightBit(const char16_t* text, std::size_t length)
 std::u16string ToUtf16(std::string_view text)
 {
     char16_t buffer[kTextBufferSize];
-    const Int32 units =
-        CHANSI2Unicode(text.data(), static_cast<Int32>(std::min<std::size_t>(text.size(), std::numeric_limits<Int32>::max())),
-                       buffer, static_cast<Int32>(kTextBufferSize), CC_Default);
+    const Int32 units = CHANSI2Unicode(
+        text.data(), static_cast<Int32>(std::min<std::size_t>(text.size(), std::numeric_limits<Int32>::max())), buffer,
+        static_cast<Int32>(kTextBufferSize), CC_Default);
     return std::u16string(buffer, static_cast<std::size_t>(units));
 }
 
@@ -55,8 +55,8 @@ GSErrCode ResizeArray(API_AddParType& record, std::size_t bytes)
     if (bytes > static_cast<std::size_t>(std::numeric_limits<Int32>::max()))
         return APIERR_BADPARS;
     const auto size = static_cast<Int32>(bytes);
-    GSHandle resized = record.value.array == nullptr ? BMAllocateHandle(size, 0, 0)
-                                                     : BMReallocHandle(record.value.array, size, 0, 0);
+    GSHandle resized =
+        record.value.array == nullptr ? BMAllocateHandle(size, 0, 0) : BMReallocHandle(record.value.array, size, 0, 0);
     if (resized == nullptr)
         return APIERR_GENERAL;
     record.value.array = resized;

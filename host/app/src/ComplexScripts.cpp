@@ -22,8 +22,8 @@ struct PlanBox {
 PlanBox LocalBox(const Model::PlacedObject& object)
 {
     const Model::NumberArray* minMax = NumbersOf(object.parameters, "ironMinMax");
-    const bool hasMembers =
-        minMax != nullptr && std::any_of(minMax->values.begin(), minMax->values.end(), [](double v) { return v != 0.0; });
+    const bool hasMembers = minMax != nullptr && std::any_of(minMax->values.begin(), minMax->values.end(),
+                                                             [](double v) { return v != 0.0; });
     if (!hasMembers)
         return {0.0, 0.0, object.a, object.b};
     return {Cell(minMax, 0, 0), Cell(minMax, 0, 1), Cell(minMax, 0, 3), Cell(minMax, 0, 4)};

@@ -83,14 +83,10 @@ private:
         const Int32 count = CountOf(Cell(type_, row, 2));
         for (Int32 column = 0; data_ != nullptr && column < count && column < data_->columns; ++column)
             shape += (column > 0 ? u" / " : u"") + Decimal(Cell(data_, row, column), 2);
-        return {TextCell(strings_, row, 0),
-                TextCell(strings_, row, 1),
-                Decimal(Cell(type_, row, 3), 0),
-                shape,
-                Decimal(Cell(listing_, row, 0), 0),
-                Decimal(Cell(listing_, row, 1), 2),
-                Decimal(Cell(listing_, row, 3), 2),
-                Decimal(Cell(listing_, row, 4), 2)};
+        return {TextCell(strings_, row, 0),         TextCell(strings_, row, 1),
+                Decimal(Cell(type_, row, 3), 0),    shape,
+                Decimal(Cell(listing_, row, 0), 0), Decimal(Cell(listing_, row, 1), 2),
+                Decimal(Cell(listing_, row, 3), 2), Decimal(Cell(listing_, row, 4), 2)};
     }
 
     Row TotalsHeader() const

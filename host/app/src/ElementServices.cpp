@@ -108,8 +108,8 @@ GSErrCode ElementChangeParameters(UInt64 context, const API_Elem_Head* heads, In
         element->object.parameters = host.Project().ParametersOf(*element);
         ReadParameterHandle(memo->params, element->object.parameters);
         if (!host.InUndoableCommand())
-            Runtime::Get().journal.Record("model", "parameters of " + GuidText(element->head.guid) +
-                                                       " changed outside an undoable command");
+            Runtime::Get().journal.Record(
+                "model", "parameters of " + GuidText(element->head.guid) + " changed outside an undoable command");
         if (const GSErrCode scriptError = RunPartScript(host, *element))
             result = scriptError;
     }

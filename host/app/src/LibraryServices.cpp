@@ -19,7 +19,8 @@ IO::Location* NewPartLocation(const Model::Project& project, Int32 index)
     for (const Model::Library& library : project.libraries) {
         const Int32 past = first + static_cast<Int32>(library.parts.size());
         if (index >= first && index < past)
-            return new IO::Location(library.location / (library.parts[static_cast<std::size_t>(index - first)].name + ".gsm"));
+            return new IO::Location(library.location /
+                                    (library.parts[static_cast<std::size_t>(index - first)].name + ".gsm"));
         first = past;
     }
     return nullptr;

@@ -15,7 +15,9 @@ constexpr std::size_t kInlineUnits = API_UAddParStrLen - 1;
 
 std::size_t RecordCount(API_AddParType* const* handle)
 {
-    return handle == nullptr ? 0 : static_cast<std::size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(handle)) / kRecordSize);
+    return handle == nullptr
+               ? 0
+               : static_cast<std::size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(handle)) / kRecordSize);
 }
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }

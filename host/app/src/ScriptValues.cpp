@@ -33,8 +33,8 @@ const auto* CellOf(const Array* array, Int32 row, Int32 column)
     using Value = typename decltype(array->values)::value_type;
     if (array == nullptr || row < 0 || column < 0 || row >= array->rows || column >= array->columns)
         return static_cast<const Value*>(nullptr);
-    const auto index = static_cast<std::size_t>(row) * static_cast<std::size_t>(array->columns) +
-                       static_cast<std::size_t>(column);
+    const auto index =
+        static_cast<std::size_t>(row) * static_cast<std::size_t>(array->columns) + static_cast<std::size_t>(column);
     return index < array->values.size() ? &array->values[index] : nullptr;
 }
 

@@ -42,8 +42,8 @@ constexpr std::string_view kFormat = "library container 1";
 bool IsUniqueId(std::string_view id)
 {
     constexpr std::size_t kGuidLength = 38;
-    return id.size() == 2 * kGuidLength + 1 && id[kGuidLength] == '-' &&
-           id.front() == '{' && id[kGuidLength - 1] == '}' && id[kGuidLength + 1] == '{' && id.back() == '}' &&
+    return id.size() == 2 * kGuidLength + 1 && id[kGuidLength] == '-' && id.front() == '{' &&
+           id[kGuidLength - 1] == '}' && id[kGuidLength + 1] == '{' && id.back() == '}' &&
            GS::Guid::FromText(id.substr(0, kGuidLength)) && GS::Guid::FromText(id.substr(kGuidLength + 1));
 }
 

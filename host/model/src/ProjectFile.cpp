@@ -50,7 +50,8 @@ PlacedObject ObjectFromJson(const json& node)
     object.mirrored = node.value("mirrored", false);
     object.a = node.value("a", 1.0);
     object.b = node.value("b", 1.0);
-    for (const auto& [name, value] : node.value("parameters", json::object()).items())
+    const json parameters = node.value("parameters", json::object());
+    for (const auto& [name, value] : parameters.items())
         object.parameters.push_back({name, ParameterValueFromJson(value)});
     return object;
 }
