@@ -110,6 +110,16 @@ TEST_F(ElementServices, TheMemoHoldsThePartsTheMaskAsksFor)
     EXPECT_NE(ACAPI_Element_GetMemo(Model::NewGuid(), &memo, APIMemoMask_All), NoError);
 }
 
+TEST_F(ElementServices, TheMemoCutsLongTextsAt255UnitsNeverInsideASurrogatePair)
+{
+    const std::u16string text = std::u16string(254, u'a') + u"\U0001D11E" + std::u16string(40, u'b');
+    const API_Guid rebar = Rebar({.parameters = {{"strIronID", text}}});
+    API_ElementMemo memo;
+    ASSERT_EQ(ACAPI_Element_GetMemo(rebar, &memo, APIMemoMask_AddPars), NoError);
+    EXPECT_EQ(std::u16string(Record(memo, "strIronID")->value.uStr), std::u16string(254, u'a'));
+    ACAPI_DisposeElemMemoHdls(&memo);
+}
+
 TEST_F(ElementServices, ChangeParametersWritesTheListWhateverTheMaskAndRunsTheScript)
 {
     const API_Guid rebar = Rebar();

@@ -9,7 +9,7 @@
 namespace Host {
 namespace {
 
-using namespace Scripts;
+using namespace ScriptValues;
 
 struct PlanBox {
     double xMin = 0.0;

@@ -10,7 +10,7 @@
 namespace Host {
 namespace {
 
-using namespace Scripts;
+using namespace ScriptValues;
 
 constexpr Int32 kColumns = 8;
 constexpr Int32 kDiameterColumn = 2;

@@ -8,7 +8,7 @@
 namespace Host {
 namespace {
 
-using namespace Scripts;
+using namespace ScriptValues;
 
 // What one piece of a rebar-type object measures.
 struct Piece {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-namespace Host::Scripts {
+namespace Host::ScriptValues {
 
 double NumberOr(const Model::ParameterList& parameters, std::string_view name, double fallback)
 {
@@ -96,4 +96,4 @@ PlanPoint ToModel(const Model::PlacedObject& object, PlanPoint local)
     return {object.position.x + x * cosine - local.y * sine, object.position.y + x * sine + local.y * cosine};
 }
 
-}  // namespace Host::Scripts
+}  // namespace Host::ScriptValues

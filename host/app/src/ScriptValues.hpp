@@ -7,7 +7,7 @@
 #include "Model/Parameters.hpp"
 #include "Model/Project.hpp"
 
-namespace Host::Scripts {
+namespace Host::ScriptValues {
 
 inline constexpr double kSteelDensity = 7850.0;     // kg/m³
 inline constexpr double kConcreteDensity = 2500.0;  // kg/m³
@@ -41,4 +41,4 @@ struct PlanPoint {
 // its position.
 PlanPoint ToModel(const Model::PlacedObject& object, PlanPoint local);
 
-}  // namespace Host::Scripts
+}  // namespace Host::ScriptValues

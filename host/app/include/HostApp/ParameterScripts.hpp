@@ -1,6 +1,7 @@
 #pragma once
 // The parameter scripts the host runs for library parts, by the name a part gives in its library
-// container. Tests replace a script, or add their own, through Set.
+// container. Tests replace a script, or add their own, through Set; every run can also be made to
+// fail through the fault switch, as the service "ParameterScript".
 
 #include <functional>
 #include <map>
