@@ -21,7 +21,7 @@ protected:
         host_.Project().layers.push_back({2, "Locked", Model::kLayerLocked});
     }
 
-    API_Guid Rebar(Tests::ObjectSpec spec = {}) { return Tests::PlaceObject(host_, "rf_rebar", std::move(spec)); }
+    API_Guid Rebar(Tests::ObjectSettings settings = {}) { return Tests::PlaceObject(host_, "rf_rebar", std::move(settings)); }
 
     static API_AddParType* Record(API_ElementMemo& memo, const char* name)
     {

@@ -30,19 +30,19 @@ Model::LibraryPart& LoadedPart(Host::Application& host, std::string_view name)
     throw std::runtime_error("no loaded library part " + std::string(name));
 }
 
-API_Guid PlaceObject(Host::Application& host, std::string_view partName, ObjectSpec spec)
+API_Guid PlaceObject(Host::Application& host, std::string_view partName, ObjectSettings settings)
 {
     Model::Element element;
-    element.head = {API_ObjectID, Model::NewGuid(), spec.layer, host.Project().currentStory, {}};
+    element.head = {API_ObjectID, Model::NewGuid(), settings.layer, host.Project().currentStory, {}};
     element.database = host.Project().currentDatabase;
     element.object = {LoadedPart(host, partName).uniqueId,
-                      std::move(spec.parameters),
-                      spec.at,
-                      spec.level,
-                      spec.angle,
-                      spec.mirrored,
-                      spec.a,
-                      spec.b};
+                      std::move(settings.parameters),
+                      settings.at,
+                      settings.level,
+                      settings.angle,
+                      settings.mirrored,
+                      settings.a,
+                      settings.b};
     host.Project().elements.push_back(std::move(element));
     return host.Project().elements.back().head.guid;
 }

@@ -17,7 +17,7 @@ void LoadShippedLibrary(Host::Application& host);
 // The part of that name in the project's libraries; fails the test when there is none.
 Model::LibraryPart& LoadedPart(Host::Application& host, std::string_view name);
 
-struct ObjectSpec {
+struct ObjectSettings {
     API_Coord at{};
     double level = 0.0;
     double angle = 0.0;
@@ -29,7 +29,7 @@ struct ObjectSpec {
 };
 
 // Places an object of a loaded part in the floor plan, on the current story.
-API_Guid PlaceObject(Host::Application& host, std::string_view partName, ObjectSpec spec = {});
+API_Guid PlaceObject(Host::Application& host, std::string_view partName, ObjectSettings settings = {});
 // Places an element of another type (a wall, a slab) in the floor plan.
 API_Guid PlaceElement(Host::Application& host, API_ElemTypeID type, Int16 layer = 1);
 
