@@ -1,6 +1,7 @@
 #include "vasalas/MenuCommandHandler.hpp"
 
 #include "DG/Dialogs.hpp"
+#include "frame/LibraryLoading.hpp"
 #include "frame/ResourceIds.hpp"
 #include "frame/UserManual.hpp"
 #include "paletta/PaletteInstance.hpp"
@@ -13,6 +14,7 @@ GSErrCode MenuCommandHandler(const API_MenuParams* menuParams)
     switch (menuParams != nullptr ? menuParams->menuItemRef.menuResID : 0) {
     case ResId::kLoadLibraryMenu:
     case ResId::kPaletteMenu:
+        LoadLibraryCommand();
         OpenPalette();
         break;
     case ResId::kUserManualMenu:

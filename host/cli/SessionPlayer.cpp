@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
 #include "Host/PaletteUser.hpp"
 #include "HostApp/PaletteMessages.hpp"
@@ -50,6 +51,18 @@ Host::PointAnswer PointAnswerOf(const json& answer)
     return point;
 }
 
+std::vector<API_Guid> ElementsOf(const json& guids)
+{
+    std::vector<API_Guid> elements;
+    for (const auto& node : guids) {
+        const auto guid = GS::Guid::FromText(node.get<std::string>());
+        if (!guid)
+            throw SessionError("not an element GUID: " + node.dump());
+        elements.push_back(guid->ToAPIGuid());
+    }
+    return elements;
+}
+
 }  // namespace
 
 void SessionPlayer::Play(const json& session)
@@ -66,6 +79,8 @@ void SessionPlayer::PlayStep(const json& step)
             host_.PickMenu(menu.get<Int16>(), 1);
         else
             host_.PickMenu(Host::FromUtf8(menu.get<std::string>()));
+    } else if (step.contains("select")) {
+        host_.Select(ElementsOf(step.at("select")));
     } else if (step.contains("answer")) {
         QueueAnswer(step.at("answer"));
     } else if (step.contains("palette")) {

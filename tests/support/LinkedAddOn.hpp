@@ -8,13 +8,16 @@ namespace Tests {
 
 class LinkedAddOn final : public Host::AddOnModule {
 public:
+    // The add-on's file as the host sees it: by default the English build's, beside its library.
+    explicit LinkedAddOn(std::filesystem::path file = TOLVANE_AC22_INT) : file_(std::move(file)) {}
+
     const std::filesystem::path& File() const override { return file_; }
     GSErrCode GetExportedFuncAddrs(API_ExportRecord& record) const override;
     GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable& table) const override;
     GSResModule ResourceModule() const override;
 
 private:
-    std::filesystem::path file_ = TOLVANE_AC22_INT;
+    std::filesystem::path file_;
 };
 
 }  // namespace Tests

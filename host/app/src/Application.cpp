@@ -46,6 +46,8 @@ Application::Application()
     InstallSelectionServices(table_);
     InstallInterfaceServices(table_);
     InstallAttributeServices(table_);
+    InstallLibraryServices(table_);
+    InstallElementServices(table_);
 }
 
 Application::~Application()

@@ -23,6 +23,10 @@ GSErrCode Environment(UInt64 context, API_ServiceCode code, void* par1, void*, v
             return APIERR_BADPARS;
         *static_cast<bool*>(par1) = host.suspendGroups;
         return NoError;
+    case EnvCode::GLIB:
+        return GetLibraries(par1);
+    case EnvCode::ALIB:
+        return AddLibrary(par1);
     default:
         return APIERR_BADPARS;
     }

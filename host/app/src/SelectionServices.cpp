@@ -81,6 +81,8 @@ GSErrCode Goodies(UInt64 context, API_ServiceCode code, void* par1, void* par2)
         *head = element->head;
         return NoError;
     }
+    case GoodiesCode::RPAS:
+        return RunParameterScriptService(par1, par2);
     default:
         return APIERR_BADPARS;
     }

@@ -14,6 +14,16 @@ GSErrCode EnterService(std::string_view service, UInt64 context);
 // Tells the add-on's selection-change handler about the first selected element.
 void NotifySelectionChange(Application& host);
 
+// The library list services of the environment: GLIB fills a GS::Array<API_LibraryInfo>, ALIB adds
+// the library container at an IO::Location unless the list holds it already.
+GSErrCode GetLibraries(void* libraries);
+GSErrCode AddLibrary(const void* container);
+
+// Runs the parameter script of an object's library part on the object (RPAS, and after changes).
+GSErrCode RunPartScript(Application& host, Model::Element& object);
+// RPAS: the object of an element head, and a pointer to the option word.
+GSErrCode RunParameterScriptService(void* head, void* option);
+
 void InstallFrameServices(API_HostFunctionTable& table);
 void InstallEnvironmentServices(API_HostFunctionTable& table);
 void InstallUndoServices(API_HostFunctionTable& table);
@@ -23,5 +33,7 @@ void InstallAttributeServices(API_HostFunctionTable& table);
 
 // The point input and the rubber lines its feedback draws (InterfaceCode::IPOI, InterfaceCode::DRLI).
 GSErrCode PointInputService(API_ServiceCode code, void* par1);
+void InstallLibraryServices(API_HostFunctionTable& table);
+void InstallElementServices(API_HostFunctionTable& table);
 
 }  // namespace Host

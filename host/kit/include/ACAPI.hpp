@@ -9,7 +9,10 @@
 #include "IO/Location.hpp"
 #include "api/AddOn.hpp"
 #include "api/Attributes.hpp"
+#include "api/ElementRecords.hpp"
 #include "api/Elements.hpp"
+#include "api/LibraryParts.hpp"
+#include "api/Parameters.hpp"
 #include "api/PointInput.hpp"
 #include "api/Resources.hpp"
 #include "api/ServiceCodes.hpp"
@@ -46,6 +49,23 @@ GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::
 GSErrCode ACAPI_Attribute_Get(API_Attribute* attribute);
 // Writes the record back to the attribute named by its type and index.
 GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute);
+// Fills the record of the element whose GUID is in its head, in the current window's database.
+GSErrCode ACAPI_Element_Get(API_Element* element);
+// Fills the memo parts chosen by the mask; the caller frees them with ACAPI_DisposeElemMemoHdls.
+GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, UInt64 mask = APIMemoMask_All);
+GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo);
+// Writes the memo's parameter list into each object, whatever the mask, and runs its parameter script.
+GSErrCode ACAPI_Element_ChangeParameters(const API_Elem_Head* heads, Int32 count, const API_Element* element,
+                                         const API_ElementMemo* memo, const API_Element* mask);
+
+// Finds a library part by its unique ID; a zero revision matches any revision of the main GUID. On
+// success the record holds the library index and the part's file location, which the caller deletes.
+GSErrCode ACAPI_LibPart_Search(API_LibPart* libPart, bool warnings, bool onlyPlaceable = false);
+// Fills the record of the part with the record's library index; the caller deletes the location.
+GSErrCode ACAPI_LibPart_Get(API_LibPart* libPart);
+// The part's default a and b sizes and parameter list; the caller frees it with ACAPI_DisposeAddParHdl.
+GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* addParNum, API_AddParType*** addPars);
+GSErrCode ACAPI_DisposeAddParHdl(API_AddParType*** addPars);
 
 // The kit's side of the connection to the host.
 namespace AddOnKit {

@@ -112,3 +112,38 @@ GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute)
 {
     return Forward<&API_HostFunctionTable::modifyAttribute>(attribute);
 }
+
+GSErrCode ACAPI_Element_Get(API_Element* element) { return Forward<&API_HostFunctionTable::elementGet>(element); }
+
+GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, UInt64 mask)
+{
+    return Forward<&API_HostFunctionTable::elementGetMemo>(&guid, memo, mask);
+}
+
+GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo)
+{
+    return Forward<&API_HostFunctionTable::disposeElemMemoHdls>(memo);
+}
+
+GSErrCode ACAPI_Element_ChangeParameters(const API_Elem_Head* heads, Int32 count, const API_Element* element,
+                                         const API_ElementMemo* memo, const API_Element* mask)
+{
+    return Forward<&API_HostFunctionTable::elementChangeParameters>(heads, count, element, memo, mask);
+}
+
+GSErrCode ACAPI_LibPart_Search(API_LibPart* libPart, bool warnings, bool onlyPlaceable)
+{
+    return Forward<&API_HostFunctionTable::libPartSearch>(libPart, warnings, onlyPlaceable);
+}
+
+GSErrCode ACAPI_LibPart_Get(API_LibPart* libPart) { return Forward<&API_HostFunctionTable::libPartGet>(libPart); }
+
+GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* addParNum, API_AddParType*** addPars)
+{
+    return Forward<&API_HostFunctionTable::libPartGetParams>(libInd, a, b, addParNum, addPars);
+}
+
+GSErrCode ACAPI_DisposeAddParHdl(API_AddParType*** addPars)
+{
+    return Forward<&API_HostFunctionTable::disposeAddParHdl>(addPars);
+}

@@ -38,4 +38,42 @@ const Database* Project::FindDatabase(const API_Guid& id) const
     return database == databases.end() ? nullptr : &*database;
 }
 
+Int32 Project::SearchLibraryPart(std::string_view uniqueId) const
+{
+    Int32 index = 0;
+    for (const Library& library : libraries) {
+        for (const LibraryPart& part : library.parts) {
+            ++index;
+            if (UniqueIdMatches(part.uniqueId, uniqueId))
+                return index;
+        }
+    }
+    return 0;
+}
+
+const LibraryPart* Project::LibraryPartAt(Int32 index) const
+{
+    if (index <= 0)
+        return nullptr;
+    for (const Library& library : libraries) {
+        if (static_cast<std::size_t>(index) <= library.parts.size())
+            return &library.parts[static_cast<std::size_t>(index) - 1];
+        index -= static_cast<Int32>(library.parts.size());
+    }
+    return nullptr;
+}
+
+ParameterList Project::ParametersOf(const Element& object) const
+{
+    const LibraryPart* part = LibraryPartAt(SearchLibraryPart(object.object.libraryPart));
+    if (part == nullptr)
+        return object.object.parameters;
+    ParameterList parameters = part->parameters;
+    for (Parameter& parameter : parameters) {
+        if (const Parameter* own = FindParameter(object.object.parameters, parameter.name))
+            parameter.value = Conform(parameter.value, own->value);
+    }
+    return parameters;
+}
+
 }  // namespace Model

@@ -7,7 +7,10 @@
 #include "IO/Location.hpp"
 #include "api/AddOn.hpp"
 #include "api/Attributes.hpp"
+#include "api/ElementRecords.hpp"
 #include "api/Elements.hpp"
+#include "api/LibraryParts.hpp"
+#include "api/Parameters.hpp"
 #include "api/Types.hpp"
 
 struct API_HostFunctionTable {
@@ -40,4 +43,16 @@ struct API_HostFunctionTable {
 
     GSErrCode (*getAttribute)(UInt64 context, API_Attribute* attribute);
     GSErrCode (*modifyAttribute)(UInt64 context, API_Attribute* attribute);
+    GSErrCode (*elementGet)(UInt64 context, API_Element* element);
+    GSErrCode (*elementGetMemo)(UInt64 context, const API_Guid* guid, API_ElementMemo* memo, UInt64 mask);
+    GSErrCode (*disposeElemMemoHdls)(UInt64 context, API_ElementMemo* memo);
+    GSErrCode (*elementChangeParameters)(UInt64 context, const API_Elem_Head* heads, Int32 count,
+                                         const API_Element* element, const API_ElementMemo* memo,
+                                         const API_Element* mask);
+
+    GSErrCode (*libPartSearch)(UInt64 context, API_LibPart* libPart, bool warnings, bool onlyPlaceable);
+    GSErrCode (*libPartGet)(UInt64 context, API_LibPart* libPart);
+    GSErrCode (*libPartGetParams)(UInt64 context, Int32 libInd, double* a, double* b, Int32* addParNum,
+                                  API_AddParType*** addPars);
+    GSErrCode (*disposeAddParHdl)(UInt64 context, API_AddParType*** addPars);
 };

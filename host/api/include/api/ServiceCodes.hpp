@@ -6,6 +6,8 @@
 namespace EnvCode {
 inline constexpr API_ServiceCode hWND = FourCC("hWND");  // the host's main window: HWND*
 inline constexpr API_ServiceCode ISSG = FourCC("ISSG");  // is suspend groups on: bool*
+inline constexpr API_ServiceCode GLIB = FourCC("GLIB");  // the project's libraries: GS::Array<API_LibraryInfo>*
+inline constexpr API_ServiceCode ALIB = FourCC("ALIB");  // adds a library: const IO::Location* of its container
 }  // namespace EnvCode
 
 namespace InterfaceCode {
@@ -21,6 +23,7 @@ inline constexpr API_ServiceCode CPWD = FourCC("CPWD");  // close progress
 
 namespace GoodiesCode {
 inline constexpr API_ServiceCode NTOE = FourCC("NTOE");  // selection entry -> element head
+inline constexpr API_ServiceCode RPAS = FourCC("RPAS");  // runs an object's parameter script: API_Elem_Head*, UInt32* option
 }  // namespace GoodiesCode
 
 namespace ElementToolCode {

@@ -10,6 +10,7 @@
 
 #include "Host/Runtime.hpp"
 #include "HostApp/AddOnModule.hpp"
+#include "HostApp/ParameterScripts.hpp"
 #include "HostApp/PointInputLog.hpp"
 #include "HostApp/ProgressLog.hpp"
 #include "HostApp/UndoHistory.hpp"
@@ -82,6 +83,7 @@ public:
     ProgressLog& Progress() { return progress_; }
     AddOnState& AddOn() { return addOn_; }
     PointInputLog& PointInputs() { return pointInputs_; }
+    ParameterScripts& Scripts() { return scripts_; }
 
     // Whether a service call carries the context handed to the add-on (or none yet before Initialize).
     bool AcceptsContext(UInt64 context) const;
@@ -98,6 +100,7 @@ private:
     UndoHistory undo_;
     ProgressLog progress_;
     PointInputLog pointInputs_;
+    ParameterScripts scripts_;
     UInt64 context_ = 0;
     bool inUndoableCommand_ = false;
 };

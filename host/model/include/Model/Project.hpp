@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Model/Library.hpp"
+#include "Model/Parameters.hpp"
 #include "api/Elements.hpp"
 #include "api/Types.hpp"
 
@@ -34,9 +36,23 @@ struct Database {
     std::u16string referenceId;
 };
 
+// What an element of type object carries besides its head.
+struct PlacedObject {
+    std::string libraryPart;   // the unique ID of its library part
+    ParameterList parameters;  // its values; what it lacks, it takes from its part's defaults
+    API_Coord position;
+    double level = 0.0;
+    double angle = 0.0;  // radians
+    bool mirrored = false;
+    double a = 1.0;
+    double b = 1.0;
+};
+
 struct Element {
     API_Elem_Head head;
     API_Guid database;  // the database the element lives in
+    PlacedObject object;
+    std::u16string elementId;  // the element ID text
 };
 
 struct Project {
@@ -47,6 +63,7 @@ struct Project {
     std::vector<API_Guid> selection;  // in selection order
     API_Guid currentDatabase;
     Int16 currentStory = 0;
+    std::vector<Library> libraries;  // the project's library list, in search order
 
     // A project with one floor plan, one story and the default layer.
     static Project Empty();
@@ -55,6 +72,14 @@ struct Project {
     const Layer* FindLayer(Int16 index) const;
     Element* FindElement(const API_Guid& guid);
     const Database* FindDatabase(const API_Guid& id) const;
+
+    // Library indexes count the parts of all libraries in list order, from 1; 0 is no part.
+    // The index of the first part that answers a search for the unique ID (UniqueIdMatches).
+    Int32 SearchLibraryPart(std::string_view uniqueId) const;
+    const LibraryPart* LibraryPartAt(Int32 index) const;
+    // An object's parameters: every parameter its part declares, in the declared order and form,
+    // with the object's own value where it has one; an object whose part is missing has its own.
+    ParameterList ParametersOf(const Element& object) const;
 };
 
 }  // namespace Model

@@ -1,0 +1,21 @@
+#include "frame/ProgressWindow.hpp"
+
+#include "ACAPI.hpp"
+
+ProgressWindow::ProgressWindow(GS::UniString title, Int32 phaseCount)
+{
+    ACAPI_Interface(InterfaceCode::IPWD, &title, &phaseCount);
+}
+
+ProgressWindow::~ProgressWindow() { ACAPI_Interface(InterfaceCode::CPWD); }
+
+void ProgressWindow::BeginPhase(GS::UniString title, Int32 maximum, bool showPercent)
+{
+    ACAPI_Interface(InterfaceCode::SPRP, &title, &maximum, &showPercent);
+}
+
+bool ProgressWindow::StepAndCheckCancel()
+{
+    ACAPI_Interface(InterfaceCode::IPRV);
+    return ACAPI_Interface(InterfaceCode::CANC) != NoError;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Parameter lists as the host hands them out: records back to back in one memory handle, each array
+// value in a handle of its own.
+
+#include "Model/Parameters.hpp"
+#include "api/Parameters.hpp"
+
+namespace Host {
+
+// A new handle holding the parameters; null when memory runs out.
+API_AddParType** NewParameterHandle(const Model::ParameterList& parameters);
+// Frees the handle and the array handles of its records.
+void DisposeParameterHandle(API_AddParType*** handle);
+// Takes into the parameters the value of every record with the same name, read in the parameter's
+// form. A record whose value does not fit that form (an array whose size disagrees with its handle)
+// leaves the parameter as it was.
+void ReadParameterHandle(API_AddParType* const* handle, Model::ParameterList& parameters);
+
+}  // namespace Host

@@ -1,0 +1,25 @@
+#pragma once
+// Parameter values in the host's JSON files (project files and library containers):
+// - a number: 206
+// - a text: "B500B"
+// - an array: rows of values, [[1, 1, 1, 12]] or [["A1"], ["A2"]]; a flat [1, 2] is one row. All rows
+//   have the same length and every value is a number, or every value a text.
+// - an empty array []: a number array, or a text array where the form says "texts".
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string_view>
+
+#include "Model/Parameters.hpp"
+
+namespace Model {
+
+class ParameterJsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+ParameterValue ParameterValueFromJson(const nlohmann::json& node, std::string_view form = {});
+nlohmann::json ParameterValueToJson(const ParameterValue& value);
+
+}  // namespace Model
