@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "HostApp/Application.hpp"
+#include "LinkedAddOn.hpp"
+#include "ObjectLibrary.hpp"
+#include "TempFolder.hpp"
+#include "paletta/CommandPrologue.hpp"
+
+namespace {
+
+std::vector<std::string> Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+
+class CommandPrologue : public testing::Test {
+protected:
+    void Load(std::unique_ptr<Tests::LinkedAddOn> addOn = std::make_unique<Tests::LinkedAddOn>())
+    {
+        ASSERT_TRUE(host_.Load(std::move(addOn)));
+    }
+
+    // Runs a command through the prologue; answers whether it ran, and notes the suspend-groups mode it saw.
+    bool Run()
+    {
+        bool ran = false;
+        RunWithPrologue([&] {
+            ran = true;
+            modeDuringCommand_ = host_.suspendGroups;
+        });
+        return ran;
+    }
+
+    Host::Application host_;
+    bool modeDuringCommand_ = false;
+};
+
+TEST_F(CommandPrologue, RunsTheCommandWithSuspendGroupsOnAndRestoresIt)
+{
+    Load();
+    for (const bool before : {false, true}) {
+        host_.suspendGroups = before;
+        EXPECT_TRUE(Run());
+        EXPECT_TRUE(modeDuringCommand_);
+        EXPECT_EQ(host_.suspendGroups, before);
+    }
+    EXPECT_EQ(host_.Project().libraries.size(), 1u) << "the library is added once";
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(CommandPrologue, AMissingPartIsReportedAndNothingRuns)
+{
+    Load();
+    Run();
+    auto& parts = host_.Project().libraries.at(0).parts;
+    std::erase_if(parts, [](const Model::LibraryPart& part) { return part.name == "rf_list"; });
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Can't find 'rf_list' object!"});
+    EXPECT_FALSE(host_.suspendGroups);
+}
+
+TEST_F(CommandPrologue, ACancelledCheckEndsTheRequestSilently)
+{
+    Load();
+    Run();
+    host_.Select({Tests::PlaceObject(host_, "rf_rebar")});
+    Host::ProgressCancel cancelAtOnce;
+    cancelAtOnce.atQuery = 1;
+    Host::Runtime::Get().user.progressCancel = cancelAtOnce;
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_FALSE(host_.suspendGroups);
+    EXPECT_FALSE(host_.Progress().AnyOpen());
+}
+
+TEST_F(CommandPrologue, WithoutTheContainerTheCheckNamesTheFirstPartItSearches)
+{
+    const Tests::TempFolder folder;
+    Load(std::make_unique<Tests::LinkedAddOn>(folder.Path() / "Tolvane_AC22_int.so"));
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(Reports(), std::vector<std::string>{
+        "Can't find 'rf_rebar' object! The library is not loaded or the product library is outdated!"});
+}
+
+}  // namespace
