@@ -49,7 +49,7 @@ public:
         return values;
     }
 
-    std::string Text(const std::optional<std::vector<std::string>>& texts, Int32 row) const
+    static std::string Text(const std::optional<std::vector<std::string>>& texts, Int32 row)
     {
         const auto index = static_cast<std::size_t>(row);
         return texts && index < texts->size() ? (*texts)[index] : std::string();

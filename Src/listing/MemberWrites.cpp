@@ -1,5 +1,6 @@
 #include "listing/MemberWrites.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <span>
 

@@ -15,11 +15,12 @@ std::string Quoted(const Location& location) { return "\"" + location.Path().str
 
 File::~File() { Close(); }
 
-GSErrCode File::Open(OpenMode mode, AccessDeniedTreatment)
+// Writing with the file emptied first is the one mode there is.
+GSErrCode File::Open(OpenMode, AccessDeniedTreatment)
 {
     if (const GSErrCode error = Host::Runtime::Get().faults.Trip("IO::File::Open"))
         return error;
-    if (stream_ != nullptr || mode != WriteEmptyMode)
+    if (stream_ != nullptr)
         return APIERR_BADPARS;
     std::error_code error;
     if (onNotFound_ == Fail && !std::filesystem::is_regular_file(location_.Path(), error))
