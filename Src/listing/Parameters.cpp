@@ -184,6 +184,25 @@ std::optional<TextArray> ReadTexts(const API_AddParType& record)
     return array;
 }
 
+std::optional<std::vector<std::u16string>> ReadUnicodeTexts(const API_AddParType& record)
+{
+    const auto cells = CellCount(record.dim1, record.dim2);
+    if (!cells || record.value.array == nullptr)
+        return std::nullopt;
+    const std::size_t units = HandleBytes(record.value.array) / sizeof(char16_t);
+    std::u16string all(units, u'\0');
+    if (units > 0)
+        std::memcpy(all.data(), *record.value.array, units * sizeof(char16_t));
+    std::vector<std::u16string> texts;
+    std::size_t position = 0;
+    while (texts.size() < *cells && position < units) {
+        const std::size_t end = std::min(all.find(u'\0', position), units);
+        texts.emplace_back(all.substr(position, end - position));
+        position = end + 1;
+    }
+    return texts;
+}
+
 GSErrCode WriteNumbers(API_AddParType& record, Int32 rows, Int32 columns, std::span<const double> values)
 {
     const auto cells = CellCount(rows, columns);

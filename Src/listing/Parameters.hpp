@@ -73,6 +73,10 @@ struct TextArray {
 // handle holds. A text array is read up to its handle's end: strings the handle ends before are empty.
 std::optional<NumberArray> ReadNumbers(const API_AddParType& record);
 std::optional<TextArray> ReadTexts(const API_AddParType& record);
+// The UTF-16 strings of a text array as its handle holds them, row by row: at most rows × columns of
+// them, and reading stops at the handle's end, whatever the dimensions say (a last string without its
+// zero ends there). Nothing when the dimensions are negative or overflow, or there is no handle.
+std::optional<std::vector<std::u16string>> ReadUnicodeTexts(const API_AddParType& record);
 
 // Writes an array value: the handle is resized to hold exactly the values (row by row; texts each with
 // its zero), then the dimensions and the values are set. When values does not hold rows × columns

@@ -37,6 +37,12 @@ public:
     // Numbers the groups 1, 2, 3 ... in their order; concrete groups get "0"; no progress.
     bool NumberIronGroups(IronGroups& groups) const;
 
+    // The writer, the last phase: in one undoable command, every member object of the groups gets its
+    // group's final ID (behind the prefix, when there is one) and data (MemberWrites.hpp), and the
+    // cutting list is filled or placed (CuttingListStage.hpp). The complex groups may be null. The
+    // members' records take their rebased row IDs. Always answers true.
+    bool RunRewriteListingData(IronGroups& groups, ComplexGroups* complexGroups, const char* idPrefix);
+
     // Negative when ID a goes before b, positive when after, 0 when they count as equal. IDs that
     // both end in digits and whose prefixes before the digits are equal ignoring case go by the
     // value of those digits (A9 before A10, A01 equal to A1); any other pair goes by dictionary

@@ -1,6 +1,8 @@
 #include "SessionPlayer.hpp"
 
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
@@ -63,6 +65,50 @@ std::vector<API_Guid> ElementsOf(const json& guids)
     return elements;
 }
 
+// The bytes as text: printable ASCII as it is, TAB, CR and LF as \t, \r and \n, the rest as \xHH.
+std::string Escaped(const std::string& bytes)
+{
+    std::string text;
+    for (const char c : bytes) {
+        switch (c) {
+            case '\t':
+                text += "\\t";
+                break;
+            case '\r':
+                text += "\\r";
+                break;
+            case '\n':
+                text += "\\n";
+                break;
+            case '\\':
+                text += "\\\\";
+                break;
+            default:
+                if (const auto byte = static_cast<unsigned char>(c); byte >= 0x20 && byte < 0x7F) {
+                    text += c;
+                } else {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+                    text += hex;
+                }
+        }
+    }
+    return text;
+}
+
+void ShowFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    auto& journal = Host::Runtime::Get().journal;
+    if (!in) {
+        journal.Record("file", "no file \"" + file.string() + "\"");
+        return;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    journal.Record("file",
+                   "\"" + file.string() + "\" holds " + std::to_string(bytes.size()) + " bytes: " + Escaped(bytes));
+}
+
 }  // namespace
 
 void SessionPlayer::Play(const json& session)
@@ -85,6 +131,8 @@ void SessionPlayer::PlayStep(const json& step)
         QueueAnswer(step.at("answer"));
     } else if (step.contains("palette")) {
         UsePalette(step.at("palette"));
+    } else if (step.contains("show file")) {
+        ShowFile(step.at("show file").get<std::string>());
     } else {
         throw SessionError("unknown session step: " + step.dump());
     }
@@ -102,6 +150,13 @@ void SessionPlayer::QueueAnswer(const json& answer)
     }
     if (answer.contains("point")) {
         Host::Runtime::Get().user.Queue(PointAnswerOf(answer));
+        return;
+    }
+    if (answer.contains("file")) {
+        Host::FileAnswer file;
+        if (const json& chosen = answer.at("file"); chosen != "cancel")
+            file.chosen = chosen.get<std::string>();
+        Host::Runtime::Get().user.Queue(std::move(file));
         return;
     }
     throw SessionError("unknown answer: " + answer.dump());

@@ -283,4 +283,36 @@ TEST(ParameterArrays, TextArraysAreReadUpToTheirHandlesEnd)
     }
 }
 
+TEST(ParameterArrays, UnicodeTextsAreReadAsTheHandleHoldsThemUpToItsEnd)
+{
+    struct Case {
+        const char* name;
+        Int32 rows;
+        Int32 columns;
+        std::u16string units;
+        std::vector<std::u16string> read;
+    };
+    const Case cases[] = {
+        {"every cell", 1, 2, std::u16string(u"\u0151\0b\0", 4), {u"\u0151", u"b"}},
+        {"fewer strings than cells", 3, 2, std::u16string(u"a\0b\0c\0", 6), {u"a", u"b", u"c"}},
+        {"the last string unterminated", 1, 3, std::u16string(u"a\0bc", 4), {u"a", u"bc"}},
+        {"strings after the last cell", 1, 1, std::u16string(u"a\0b\0", 4), {u"a"}},
+        {"no columns", 2, 0, std::u16string(u"a\0", 2), {}},
+    };
+    for (const Case& c : cases) {
+        OwnedRecord owned;
+        owned.SetUnits(c.rows, c.columns, c.units);
+        const auto read = Parameters::ReadUnicodeTexts(owned.record);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(*read, c.read) << c.name;
+    }
+
+    OwnedRecord malformed;
+    malformed.SetUnits(-1, 2, u"a");
+    EXPECT_FALSE(Parameters::ReadUnicodeTexts(malformed.record));
+    OwnedRecord noHandle;
+    noHandle.record.dim1 = 1;
+    EXPECT_FALSE(Parameters::ReadUnicodeTexts(noHandle.record));
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // Elements: their records, memos and parameters, and the parameter scripts of objects.
 
+#include <algorithm>
+
 #include "GS/Guid.hpp"
+#include "Model/Guids.hpp"
 #include "ParameterRecords.hpp"
 #include "Services.hpp"
 
@@ -15,13 +18,90 @@ Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
     return element != nullptr && element->database == project.currentDatabase ? element : nullptr;
 }
 
+bool IsLayerLocked(const Model::Layer& layer) { return (layer.flags & Model::kLayerLocked) != 0; }
+
 bool IsLocked(const Model::Element& element)
 {
     const Model::Layer* layer = Application::Current().Project().FindLayer(element.head.layer);
-    return layer != nullptr && (layer->flags & Model::kLayerLocked) != 0;
+    return layer != nullptr && IsLayerLocked(*layer);
 }
 
 std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
+
+// Changes of the model outside undoable commands are allowed, and recorded as such.
+void NoteModelChange(const Application& host, const std::string& change)
+{
+    if (!host.InUndoableCommand())
+        Runtime::Get().journal.Record("model", change + " outside an undoable command");
+}
+
+// Whether a mask marks a field: any of the field's bytes in the mask is not zero. The field is never
+// read as its type, since a mask's bytes need not form a value of it.
+template <class Field>
+bool IsMarked(const Field& maskField)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&maskField);
+    return std::any_of(bytes, bytes + sizeof(Field), [](unsigned char byte) { return byte != 0; });
+}
+
+// Takes the record's head and object fields, except the library part, into the element: every field
+// without a mask, else those the mask marks.
+void TakeRecord(const API_Element& record, const API_Element* mask, Model::Element& element)
+{
+    const bool all = mask == nullptr;
+    if (all || IsMarked(mask->header.layer))
+        element.head.layer = record.header.layer;
+    if (all || IsMarked(mask->header.floorInd))
+        element.head.floorInd = record.header.floorInd;
+    if (all || IsMarked(mask->header.groupGuid))
+        element.head.groupGuid = record.header.groupGuid;
+    Model::PlacedObject& object = element.object;
+    if (all || IsMarked(mask->object.pos))
+        object.position = record.object.pos;
+    if (all || IsMarked(mask->object.level))
+        object.level = record.object.level;
+    if (all || IsMarked(mask->object.angle))
+        object.angle = record.object.angle;
+    if (all || IsMarked(mask->object.reflected))
+        object.mirrored = record.object.reflected;
+    if (all || IsMarked(mask->object.a))
+        object.a = record.object.a;
+    if (all || IsMarked(mask->object.b))
+        object.b = record.object.b;
+}
+
+// Takes the memo parts the mask chooses into the object. With withDel, a chosen part the memo does
+// not hold is deleted.
+void TakeMemo(const API_ElementMemo* memo, UInt64 memoMask, bool withDel, const Model::Project& project,
+              Model::Element& element)
+{
+    if ((memoMask & APIMemoMask_AddPars) != 0) {
+        if (memo != nullptr && memo->params != nullptr) {
+            Model::ParameterList parameters = project.ParametersOf(element);
+            ReadParameterHandle(memo->params, parameters);
+            element.object.parameters = std::move(parameters);
+        } else if (withDel) {
+            element.object.parameters.clear();
+        }
+    }
+    if ((memoMask & APIMemoMask_ElemInfoString) != 0) {
+        if (memo != nullptr && memo->elemInfoString != nullptr)
+            element.elementId = memo->elemInfoString->Text();
+        else if (withDel)
+            element.elementId.clear();
+    }
+}
+
+API_ObjectType ObjectRecordOf(const Model::PlacedObject& object)
+{
+    return {Application::Current().Project().SearchLibraryPart(object.libraryPart),
+            object.position,
+            object.level,
+            object.angle,
+            object.mirrored,
+            object.a,
+            object.b};
+}
 
 GSErrCode ElementGet(UInt64 context, API_Element* element)
 {
@@ -34,16 +114,8 @@ GSErrCode ElementGet(UInt64 context, API_Element* element)
         return APIERR_BADID;
     *element = {};
     element->header = found->head;
-    if (found->head.typeID == API_ObjectID) {
-        const Model::PlacedObject& object = found->object;
-        element->object = {Application::Current().Project().SearchLibraryPart(object.libraryPart),
-                           object.position,
-                           object.level,
-                           object.angle,
-                           object.mirrored,
-                           object.a,
-                           object.b};
-    }
+    if (found->head.typeID == API_ObjectID)
+        element->object = ObjectRecordOf(found->object);
     return NoError;
 }
 
@@ -107,13 +179,96 @@ GSErrCode ElementChangeParameters(UInt64 context, const API_Elem_Head* heads, In
         }
         element->object.parameters = host.Project().ParametersOf(*element);
         ReadParameterHandle(memo->params, element->object.parameters);
-        if (!host.InUndoableCommand())
-            Runtime::Get().journal.Record(
-                "model", "parameters of " + GuidText(element->head.guid) + " changed outside an undoable command");
+        NoteModelChange(host, "parameters of " + GuidText(element->head.guid) + " changed");
         if (const GSErrCode scriptError = RunPartScript(host, *element))
             result = scriptError;
     }
     return result;
+}
+
+GSErrCode ElementChange(UInt64 context, API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
+                        UInt64 memoMask, bool withDel)
+{
+    if (const GSErrCode error = EnterService("ACAPI_Element_Change", context))
+        return error;
+    if (element == nullptr)
+        return APIERR_BADPARS;
+    Application& host = Application::Current();
+    Model::Project& project = host.Project();
+    Model::Element* target = ElementInCurrentDatabase(element->header.guid);
+    if (target == nullptr || target->head.typeID != API_ObjectID)
+        return APIERR_BADID;
+    const bool changesPart = mask != nullptr && IsMarked(mask->object.libInd);
+    const Model::LibraryPart* part = changesPart ? project.LibraryPartAt(element->object.libInd) : nullptr;
+    if (changesPart && part == nullptr)
+        return APIERR_BADID;
+    const bool changesLayer = mask != nullptr && IsMarked(mask->header.layer);
+    const Model::Layer* newLayer = changesLayer ? project.FindLayer(element->header.layer) : nullptr;
+    if (changesLayer && newLayer == nullptr)
+        return APIERR_BADPARS;
+    if (IsLocked(*target) || (newLayer != nullptr && IsLayerLocked(*newLayer)))
+        return APIERR_REFUSEDCMD;
+
+    Model::Element changed = *target;
+    TakeRecord(*element, mask, changed);
+    if (part != nullptr)
+        changed.object.libraryPart = part->uniqueId;
+    TakeMemo(memo, memoMask, withDel, project, changed);
+    *target = std::move(changed);
+    NoteModelChange(host, "element " + GuidText(target->head.guid) + " changed");
+    return RunPartScript(host, *target);
+}
+
+GSErrCode ElementGetDefaults(UInt64 context, API_Element* element, API_ElementMemo* memo)
+{
+    if (const GSErrCode error = EnterService("ACAPI_Element_GetDefaults", context))
+        return error;
+    if (element == nullptr || element->header.typeID != API_ObjectID)
+        return APIERR_BADPARS;
+    const Model::Project& project = Application::Current().Project();
+    const Model::ObjectToolDefaults& defaults = project.objectDefaults;
+    *element = {};
+    element->header.typeID = API_ObjectID;
+    element->header.layer = defaults.layer;
+    element->header.floorInd = project.currentStory;
+    element->object = ObjectRecordOf(defaults.object);
+    if (memo == nullptr)
+        return NoError;
+    *memo = {};
+    Model::Element tool;
+    tool.object = defaults.object;
+    memo->params = NewParameterHandle(project.ParametersOf(tool));
+    return memo->params == nullptr ? APIERR_GENERAL : NoError;
+}
+
+GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementMemo* memo)
+{
+    if (const GSErrCode error = EnterService("ACAPI_Element_Create", context))
+        return error;
+    if (element == nullptr || element->header.typeID != API_ObjectID)
+        return APIERR_BADPARS;
+    Application& host = Application::Current();
+    Model::Project& project = host.Project();
+    const Model::LibraryPart* part = project.LibraryPartAt(element->object.libInd);
+    if (part == nullptr)
+        return APIERR_BADID;
+    const Model::Layer* layer = project.FindLayer(element->header.layer);
+    if (layer == nullptr)
+        return APIERR_BADPARS;
+    if (IsLayerLocked(*layer))
+        return APIERR_REFUSEDCMD;
+
+    Model::Element created;
+    created.head = {API_ObjectID, Model::NewGuid(), 0, 0, {}};
+    created.database = project.currentDatabase;
+    TakeRecord(*element, nullptr, created);
+    created.object.libraryPart = part->uniqueId;
+    TakeMemo(memo, APIMemoMask_All, false, project, created);
+    project.elements.push_back(std::move(created));
+    Model::Element& placed = project.elements.back();
+    element->header.guid = placed.head.guid;
+    NoteModelChange(host, "element " + GuidText(placed.head.guid) + " created");
+    return RunPartScript(host, placed);
 }
 
 }  // namespace
@@ -150,6 +305,9 @@ void InstallElementServices(API_HostFunctionTable& table)
     table.elementGetMemo = ElementGetMemo;
     table.disposeElemMemoHdls = DisposeElemMemoHdls;
     table.elementChangeParameters = ElementChangeParameters;
+    table.elementChange = ElementChange;
+    table.elementGetDefaults = ElementGetDefaults;
+    table.elementCreate = ElementCreate;
 }
 
 }  // namespace Host

@@ -57,6 +57,20 @@ GSErrCode ACAPI_DisposeElemMemoHdls(API_ElementMemo* memo);
 // Writes the memo's parameter list into each object, whatever the mask, and runs its parameter script.
 GSErrCode ACAPI_Element_ChangeParameters(const API_Elem_Head* heads, Int32 count, const API_Element* element,
                                          const API_ElementMemo* memo, const API_Element* mask);
+// Changes the object whose GUID is in the record's head: the record's fields that the mask marks (a
+// field is marked when any of its bytes in the mask is not zero) and the memo parts the memo mask
+// chooses, the parameter list and the element ID text. With withDel, a chosen part that the memo
+// does not hold is deleted: the parameters go back to the part's defaults, the ID text is cleared.
+// Runs the object's parameter script. Refused on a locked layer.
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
+                               UInt64 memoMask, bool withDel);
+// The object tool's default record (its head's type must be set to object) and, when a memo is
+// given, its parameter list; the caller frees the memo with ACAPI_DisposeElemMemoHdls.
+GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo);
+// Creates an object in the current window's database from the record (library part, layer, story,
+// position, level, angle, mirror flag, sizes) and the memo's parameter list and element ID text,
+// writes its GUID into the record's head and runs its parameter script. Refused on a locked layer.
+GSErrCode ACAPI_Element_Create(API_Element* element, const API_ElementMemo* memo);
 
 // Finds a library part by its unique ID; a zero revision matches any revision of the main GUID. On
 // success the record holds the library index and the part's file location, which the caller deletes.

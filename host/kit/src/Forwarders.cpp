@@ -147,3 +147,19 @@ GSErrCode ACAPI_DisposeAddParHdl(API_AddParType*** addPars)
 {
     return Forward<&API_HostFunctionTable::disposeAddParHdl>(addPars);
 }
+
+GSErrCode ACAPI_Element_Change(API_Element* element, const API_Element* mask, const API_ElementMemo* memo,
+                               UInt64 memoMask, bool withDel)
+{
+    return Forward<&API_HostFunctionTable::elementChange>(element, mask, memo, memoMask, withDel);
+}
+
+GSErrCode ACAPI_Element_GetDefaults(API_Element* element, API_ElementMemo* memo)
+{
+    return Forward<&API_HostFunctionTable::elementGetDefaults>(element, memo);
+}
+
+GSErrCode ACAPI_Element_Create(API_Element* element, const API_ElementMemo* memo)
+{
+    return Forward<&API_HostFunctionTable::elementCreate>(element, memo);
+}

@@ -23,6 +23,8 @@ struct API_Element {
 };
 
 // The element's memo parts; each is handed out by the host and freed by ACAPI_DisposeElemMemoHdls.
+// An add-on that gives a memo a part the host did not hand out makes the parameter list with the
+// host's memory handles and the ID text with new, so that the host can free them with the memo.
 struct API_ElementMemo {
     API_AddParType** params = nullptr;
     GS::UniString* elemInfoString = nullptr;  // the element ID text

@@ -55,4 +55,9 @@ struct API_HostFunctionTable {
     GSErrCode (*libPartGetParams)(UInt64 context, Int32 libInd, double* a, double* b, Int32* addParNum,
                                   API_AddParType*** addPars);
     GSErrCode (*disposeAddParHdl)(UInt64 context, API_AddParType*** addPars);
+
+    GSErrCode (*elementChange)(UInt64 context, API_Element* element, const API_Element* mask,
+                               const API_ElementMemo* memo, UInt64 memoMask, bool withDel);
+    GSErrCode (*elementGetDefaults)(UInt64 context, API_Element* element, API_ElementMemo* memo);
+    GSErrCode (*elementCreate)(UInt64 context, API_Element* element, const API_ElementMemo* memo);
 };

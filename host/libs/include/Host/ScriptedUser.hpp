@@ -3,6 +3,7 @@
 // answer is not at the front of the queue fails, and the failure names it in the journal.
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,7 +37,12 @@ struct PointAnswer {
     std::optional<API_Coord3D> click;
 };
 
-using Answer = std::variant<DialogAnswer, PointAnswer>;
+// How the user answers a file dialog: the file chosen, or a cancel when there is none.
+struct FileAnswer {
+    std::optional<std::filesystem::path> chosen;
+};
+
+using Answer = std::variant<DialogAnswer, PointAnswer, FileAnswer>;
 
 // When the user presses the progress window's cancel button: at the n-th cancel query overall, or
 // in the phase with this title once its value has reached a given one. From then on every cancel

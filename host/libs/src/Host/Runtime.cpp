@@ -2,6 +2,7 @@
 
 #include "Host/CodePage.hpp"
 #include "Host/DialogRecord.hpp"
+#include "Host/FileTypes.hpp"
 
 namespace Host {
 
@@ -20,6 +21,7 @@ void Runtime::Reset()
     clock = Clock{};
     SetDefaultCodePage(CodePage::Utf8);
     ForgetShownDialogs();
+    ForgetFileTypes();
 }
 
 }  // namespace Host

@@ -55,6 +55,12 @@ struct Element {
     std::u16string elementId;  // the element ID text
 };
 
+// The object tool's settings, which a new object starts from.
+struct ObjectToolDefaults {
+    Int16 layer = 1;
+    PlacedObject object;  // no library part until the user chooses one
+};
+
 struct Project {
     std::vector<Layer> layers;
     std::vector<Story> stories;
@@ -64,6 +70,7 @@ struct Project {
     API_Guid currentDatabase;
     Int16 currentStory = 0;
     std::vector<Library> libraries;  // the project's library list, in search order
+    ObjectToolDefaults objectDefaults;
 
     // A project with one floor plan, one story and the default layer.
     static Project Empty();

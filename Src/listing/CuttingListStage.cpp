@@ -1,0 +1,157 @@
+#include "listing/CuttingListStage.hpp"
+
+#include "ACAPI.hpp"
+#include "frame/FeedbackGlyphs.hpp"
+#include "frame/Layers.hpp"
+#include "frame/LibraryPartIds.hpp"
+#include "frame/Report.hpp"
+#include "frame/ResString.hpp"
+#include "frame/ResourceIds.hpp"
+#include "listing/CuttingListTable.hpp"
+#include "listing/ElementMask.hpp"
+#include "listing/MemoOwner.hpp"
+#include "listing/Parameters.hpp"
+
+namespace {
+
+// Entries of the message list.
+constexpr Int16 kListPartMissing = 4;
+constexpr Int16 kNoDefaults = 7;
+constexpr Int16 kClickToPlaceList = 29;
+constexpr Int16 kNothingListable = 42;
+constexpr Int16 kInvalidData = 55;
+
+constexpr UInt32 kRunParameterScript = 0x10000000;
+
+void EndWithMessage(PlacementManager& manager, Int16 entry)
+{
+    ReportMessage(entry);
+    manager.noFinalMessage = true;
+}
+
+// A new list object from the object tool's defaults, with rf_list's own default parameters, on the
+// run's list layer and unrotated. False when the defaults cannot be read.
+bool PrepareNewList(Int32 listIndex, Int16 layer, API_Element& element, MemoOwner& memo)
+{
+    element = {};
+    element.header.typeID = API_ObjectID;
+    if (ACAPI_Element_GetDefaults(&element, &memo.Memo()) != NoError)
+        return false;
+    element.object.libInd = listIndex;
+    element.header.layer = layer;
+    element.object.angle = 0.0;
+    double a = 0.0;
+    double b = 0.0;
+    Int32 count = 0;
+    API_AddParType** defaults = nullptr;
+    if (ACAPI_LibPart_GetParams(listIndex, &a, &b, &count, &defaults) == NoError) {
+        ACAPI_DisposeAddParHdl(&memo.Memo().params);
+        memo.Memo().params = defaults;
+    }
+    return true;
+}
+
+void FillCuttingList(API_AddParType** parameters, const CuttingListTable& table)
+{
+    for (API_AddParType& record : Parameters::Records(parameters)) {
+        if (Parameters::HasName(record, "ironStringData"))
+            Parameters::WriteTexts(record, table.rows, kListStringColumns, table.strings);
+        else if (Parameters::HasName(record, "ironType"))
+            Parameters::WriteNumbers(record, table.rows, kListTypeColumns, table.type);
+        else if (Parameters::HasName(record, "ironData"))
+            Parameters::WriteNumbers(record, table.rows, table.dataWidth, table.data);
+        else if (Parameters::HasName(record, "ironExtraData"))
+            Parameters::WriteNumbers(record, table.rows, kListExtraColumns, table.extra);
+        else if (Parameters::HasName(record, "ironListingData"))
+            Parameters::WriteNumbers(record, table.rows, kListListingColumns, table.listing);
+    }
+}
+
+bool ChangeListParameters(const API_Element& element, const API_ElementMemo& memo)
+{
+    const API_Elem_Head head = element.header;
+    API_Element mask;
+    MarkEveryField(mask);
+    return ACAPI_Element_ChangeParameters(&head, 1, &element, &memo, &mask) == NoError;
+}
+
+// Runs the list's parameter script on its new data, hands the data to it once more, and marks the
+// list as having its data.
+void RunListScript(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
+{
+    API_Elem_Head head = element.header;
+    UInt32 option = kRunParameterScript;
+    if (ACAPI_Goodies(GoodiesCode::RPAS, &head, &option) != NoError) {
+        manager.noFinalMessage = true;
+        return;
+    }
+    bool stored = ChangeListParameters(element, memo.Memo());
+    memo.Fetch(element.header.guid, APIMemoMask_All);
+    if (API_AddParType* dataInput = Parameters::Find(memo.Memo().params, "bDataInput"))
+        Parameters::WriteBoolean(*dataInput, true);
+    stored = ChangeListParameters(element, memo.Memo()) && stored;
+    if (!stored)
+        manager.noFinalMessage = true;
+}
+
+void FillExistingList(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
+{
+    const LayerUnlockGuard unlocked(element.header.layer);
+    if (!manager.withoutPlacement && !ChangeListParameters(element, memo.Memo())) {
+        manager.noFinalMessage = true;
+        return;
+    }
+    RunListScript(manager, element, memo);
+}
+
+void PlaceNewList(PlacementManager& manager, API_Element& element, MemoOwner& memo)
+{
+    API_GetPointType point;
+    point.prompt = GS::UniString(GetResString(ResId::kMessages, kClickToPlaceList), CC_Default);
+    point.feedback = DrawListFeedback;
+    manager.noFinalMessage = true;
+    if (ACAPI_Interface(InterfaceCode::IPOI, &point) != NoError)
+        return;
+    element.object.pos = {point.pos.x, point.pos.y};
+    ACAPI_Element_Create(&element, &memo.Memo());
+    if (element.header.guid != APINULLGuid)
+        RunListScript(manager, element, memo);
+}
+
+}  // namespace
+
+void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups)
+{
+    Int32 listIndex = 0;
+    if (SearchLibraryPart(LibraryPartIdOf(LibraryPart::List), listIndex) != NoError)
+        return EndWithMessage(manager, kListPartMissing);
+
+    const bool existing = manager.listGuid != APINULLGuid;
+    API_Element element{};
+    MemoOwner memo;
+    if (existing) {
+        element.header.typeID = API_ObjectID;
+        element.header.guid = manager.listGuid;
+        ACAPI_Element_Get(&element);
+        memo.Fetch(manager.listGuid, APIMemoMask_All);
+    } else if (!PrepareNewList(listIndex, manager.listLayer, element, memo)) {
+        return EndWithMessage(manager, kNoDefaults);
+    }
+
+    const CuttingListTable table = BuildCuttingListTable(groups, complexGroups);
+    if (!manager.withoutPlacement && manager.placeList && table.rows == 0)
+        return EndWithMessage(manager, kNothingListable);
+    if (table.dataWidth == 0)
+        return EndWithMessage(manager, kInvalidData);
+    FillCuttingList(memo.Memo().params, table);
+
+    if (!manager.placeList || (!existing && manager.withoutPlacement)) {
+        manager.noFinalMessage = true;
+        return;
+    }
+    const LayerUnlockGuard listLayerUnlocked(manager.listLayer);
+    if (existing)
+        FillExistingList(manager, element, memo);
+    else
+        PlaceNewList(manager, element, memo);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The last stage of the listing writer: the run's cutting-list object (rf_list) gets the table of the
+// groups (CuttingListTable), or, when the run met none and is to place one, a new list object is
+// placed where the user clicks. The list object's parameter script then runs on the new data, after
+// which the list is marked as having its data (bDataInput).
+
+#include "listing/ListingGroups.hpp"
+#include "listing/PlacementManager.hpp"
+
+// Reports what ends the stage early, and sets the manager's noFinalMessage whenever the run did not
+// fill an existing list: rf_list is missing, the tool's defaults cannot be read, nothing is listable
+// while the list is to be written, no item has data, the user cancels the click, there is no list
+// to write, the list's script or a change of its parameters fails, or a new list was placed. An
+// existing list is written only when the run places lists (placeList); with withoutPlacement its
+// data is handed to the object only through the script step. Locked layers of the new list
+// (listLayer) and of the existing one are unlocked around the writes and locked again.
+void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups);

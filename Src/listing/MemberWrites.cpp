@@ -1,0 +1,109 @@
+#include "listing/MemberWrites.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <span>
+
+#include "ACAPI.hpp"
+#include "frame/Layers.hpp"
+#include "listing/ElementMask.hpp"
+#include "listing/ListingConventions.hpp"
+#include "listing/MemoOwner.hpp"
+#include "listing/Parameters.hpp"
+#include "listing/RowIdRebasing.hpp"
+
+namespace {
+
+using ParameterWriter = std::function<void(API_AddParType& record)>;
+
+void SetElementIdText(API_ElementMemo& memo, const std::string& id)
+{
+    GS::UniString text(id.c_str(), CC_Default);
+    if (memo.elemInfoString != nullptr)
+        *memo.elemInfoString = std::move(text);
+    else
+        memo.elemInfoString = new GS::UniString(std::move(text));
+}
+
+// Reads the object, gives it the element ID text, lets `write` set each of its parameters in list
+// order and, unless withoutPlacement, changes the object, with its layer unlocked around the change
+// when it is locked.
+void WriteMember(const API_Guid& guid, const std::string& elementId, bool withoutPlacement,
+                 const ParameterWriter& write)
+{
+    API_Element element{};
+    element.header.typeID = API_ObjectID;
+    element.header.guid = guid;
+    if (ACAPI_Element_Get(&element) != NoError)
+        return;
+    MemoOwner memo(guid, APIMemoMask_All);
+    if (memo.Result() != NoError)
+        return;
+    SetElementIdText(memo.Memo(), elementId);
+    for (API_AddParType& record : Parameters::Records(memo.Memo().params))
+        write(record);
+    if (withoutPlacement)
+        return;
+    const LayerUnlockGuard unlocked(element.header.layer);
+    API_Element mask;
+    MarkEveryField(mask);
+    ACAPI_Element_Change(&element, &mask, &memo.Memo(), APIMemoMask_All, true);
+}
+
+std::string PrefixedId(const char* idPrefix, const std::string& id)
+{
+    return idPrefix == nullptr ? id : BoundedListingText(std::string(idPrefix) + " - " + id);
+}
+
+// The member's row IDs rebased on the group's ID, one per listing row; a row the record holds no ID
+// for has none.
+std::vector<std::string> RebasedRowIds(const ComplexIronProperties& member, const std::string& groupId,
+                                       Int32 groupPosition)
+{
+    std::vector<std::string> ids;
+    for (Int32 row = 1; row <= member.listingRows; ++row) {
+        const auto index = static_cast<std::size_t>(row - 1);
+        std::optional<std::string_view> current;
+        if (member.ids && index < member.ids->size())
+            current = (*member.ids)[index];
+        ids.push_back(RebasedRowId(current, groupId, groupPosition, row));
+    }
+    return ids;
+}
+
+}  // namespace
+
+void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefix, bool withoutPlacement)
+{
+    const IronProperties& properties = group.properties;
+    const auto counting = std::min(static_cast<std::size_t>(properties.DataCount()), properties.data.size());
+    const std::span<const double> data(properties.data.data(), counting);
+    const std::string strIronId = PrefixedId(idPrefix, group.id);
+    const ParameterWriter write = [&](API_AddParType& record) {
+        if (Parameters::HasName(record, "ironType"))
+            Parameters::WriteNumbers(record, 1, static_cast<Int32>(properties.type.size()), properties.type);
+        else if (Parameters::HasName(record, "ironData"))
+            Parameters::WriteNumbers(record, 1, static_cast<Int32>(data.size()), data);
+        else if (Parameters::HasName(record, "strIronID"))
+            Parameters::WriteText(record, strIronId);
+        else if (Parameters::HasName(record, "strIronQuality"))
+            Parameters::WriteText(record, properties.quality);
+    };
+    for (const IronProperties* member : group.members)
+        WriteMember(member->elementGuid, group.id, withoutPlacement, write);
+}
+
+void WriteComplexGroupMembers(ComplexIronArrayByProperty& group, Int32 groupPosition, bool withoutPlacement)
+{
+    for (ComplexIronProperties* member : group.members) {
+        std::vector<std::string> rowIds = RebasedRowIds(*member, group.id, groupPosition);
+        const ParameterWriter write = [&](API_AddParType& record) {
+            if (Parameters::HasName(record, "strIronID"))
+                Parameters::WriteText(record, group.id);
+            else if (Parameters::HasName(record, "ironID"))
+                Parameters::WriteTexts(record, static_cast<Int32>(rowIds.size()), 1, rowIds);
+        };
+        WriteMember(member->elementGuid, group.id, withoutPlacement, write);
+        member->ids = std::move(rowIds);
+    }
+}

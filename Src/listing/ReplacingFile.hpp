@@ -1,0 +1,31 @@
+#pragma once
+// Writes a file through a temporary file beside it ("<name>.tmp"), which replaces the file only once
+// every byte is written and stored. A failed write thus never leaves a half-written file behind, and
+// the file keeps what it held; the temporary file is removed on every way out unless it replaced the
+// file.
+
+#include <string_view>
+
+#include "IO/File.hpp"
+#include "IO/Location.hpp"
+
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const IO::Location& target);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Each step does nothing once one has failed, and answers that first failure.
+    GSErrCode Open();
+    GSErrCode Write(std::string_view bytes);
+    // Stores the written bytes and moves the temporary file over the target.
+    GSErrCode Commit();
+
+private:
+    IO::Location target_;
+    IO::File temporary_;
+    bool opened_ = false;
+    bool committed_ = false;
+    GSErrCode error_ = NoError;
+};
