@@ -3,6 +3,8 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "frame/ResourceIds.hpp"
+#include "listing/CuttingListExport.hpp"
+#include "paletta/CommandPrologue.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteInstance.hpp"
 
@@ -119,6 +121,15 @@ void VasalasPaletta::RestoreDisabledButtons()
         SetRowStatus(row, false);
 }
 
+const PaletteRow* VasalasPaletta::RowOfControl(short itemId) const
+{
+    for (const PaletteRow& row : rows_) {
+        if (row.Control().GetId() == itemId)
+            return &row;
+    }
+    return nullptr;
+}
+
 const PaletteRow* VasalasPaletta::RowOfItem(short itemId) const
 {
     for (const PaletteRow& row : rows_) {
@@ -153,5 +164,18 @@ void VasalasPaletta::PanelToolTipRequested(const DG::PanelHelpEvent& ev, GS::Uni
                       ACAPI_GetOwnResModule());
 }
 
-// A click on a row's button starts no command yet.
-void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent&) {}
+// Runs the command of the clicked button's row after the palette's prologue. The Slab and Wall rows
+// start no command yet.
+void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
+{
+    const PaletteRow* row = ev.GetSource() != nullptr ? RowOfControl(ev.GetSource()->GetId()) : nullptr;
+    if (row == nullptr)
+        return;
+    switch (static_cast<Int32>(row - rows_.data())) {
+    case ExportRow:
+        RunWithPrologue(ExportCuttingList);
+        break;
+    default:
+        break;
+    }
+}

@@ -64,6 +64,8 @@ private:
     void SetRowStatus(Int32 row, bool enable);
     // The first row one of whose items has the id: its left label, centred label or control.
     const PaletteRow* RowOfItem(short itemId) const;
+    // The row whose control (its icon button, or its push menu) has the id.
+    const PaletteRow* RowOfControl(short itemId) const;
 
     // Disables the rows that make no sense for the selection when the palette opens.
     void DisableRowsBySelection();

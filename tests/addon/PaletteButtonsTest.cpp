@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "ObjectLibrary.hpp"
+#include "PaletteFixture.hpp"
+
+namespace {
+
+std::vector<std::string> Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+
+class PaletteButtons : public Tests::PaletteFixture {
+protected:
+    void SetUp() override
+    {
+        PaletteFixture::SetUp();
+        OpenFromMenu();
+        SetAllRows(true);
+    }
+};
+
+TEST_F(PaletteButtons, ExportRunsAfterThePrologue)
+{
+    ASSERT_TRUE(user.ClickLabelled(u"Export"));
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Select only one list, from a visible layer!"});
+    EXPECT_FALSE(host.suspendGroups);
+}
+
+TEST_F(PaletteButtons, AMissingListPartStopsExportAtTheCheck)
+{
+    auto& parts = host.Project().libraries.at(0).parts;
+    std::erase_if(parts, [](const Model::LibraryPart& part) { return part.name == "rf_list"; });
+    ASSERT_TRUE(user.ClickLabelled(u"Export"));
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Can't find 'rf_list' object!"});
+}
+
+TEST_F(PaletteButtons, SlabAndWallStartNothingYet)
+{
+    const auto callsBefore = Host::Runtime::Get().faults.CallCount();
+    ASSERT_TRUE(user.ClickLabelled(u"Slab"));
+    ASSERT_TRUE(user.ClickLabelled(u"Wall"));
+    EXPECT_EQ(Host::Runtime::Get().faults.CallCount(), callsBefore);
+    EXPECT_TRUE(Reports().empty());
+}
+
+}  // namespace
