@@ -197,4 +197,6 @@ GSErrCode Application::RunUndoableCommand(const std::u16string& name, APIUndoabl
     return NoError;
 }
 
+GSErrCode Application::RunPartScript(Model::Element& object) { return Host::RunPartScript(*this, object); }
+
 }  // namespace Host
