@@ -48,6 +48,9 @@ Application::Application()
     InstallAttributeServices(table_);
     InstallLibraryServices(table_);
     InstallElementServices(table_);
+    InstallElementListServices(table_);
+    InstallDatabaseServices(table_);
+    InstallModel3DServices(table_);
 }
 
 Application::~Application()

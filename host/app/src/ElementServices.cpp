@@ -7,14 +7,6 @@
 namespace Host {
 namespace {
 
-// The element with this GUID in the current window's database, or null.
-Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
-{
-    Model::Project& project = Application::Current().Project();
-    Model::Element* element = project.FindElement(guid);
-    return element != nullptr && element->database == project.currentDatabase ? element : nullptr;
-}
-
 bool IsLocked(const Model::Element& element)
 {
     const Model::Layer* layer = Application::Current().Project().FindLayer(element.head.layer);
@@ -117,6 +109,13 @@ GSErrCode ElementChangeParameters(UInt64 context, const API_Elem_Head* heads, In
 }
 
 }  // namespace
+
+Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
+{
+    Model::Project& project = Application::Current().Project();
+    Model::Element* element = project.FindElement(guid);
+    return element != nullptr && element->database == project.currentDatabase ? element : nullptr;
+}
 
 GSErrCode RunPartScript(Application& host, Model::Element& object)
 {
