@@ -106,7 +106,7 @@ API_Guid ProjectBuilder::FloorPlan() const { return host_.Project().databases.fr
 
 API_Guid ProjectBuilder::Place(Part part, Placement placement)
 {
-    const Model::LibraryPart& library = LoadedPart(host_, NameOf(part));
+    const Model::LibraryPart& library = LibraryPartOf(part);
     if (placement.id)
         SetOwnValue(placement.parameters, "strIronID", *placement.id);
     if (placement.quality)
@@ -129,6 +129,8 @@ API_Guid ProjectBuilder::PlaceElement(API_ElemTypeID type, Int16 layer)
 }
 
 void ProjectBuilder::Select(const std::vector<API_Guid>& elements) { host_.Select(elements); }
+
+Model::LibraryPart& ProjectBuilder::LibraryPartOf(Part part) { return LoadedPart(host_, NameOf(part)); }
 
 Model::Element& ProjectBuilder::Element(const API_Guid& guid) { return ElementOf(host_, guid); }
 

@@ -67,6 +67,8 @@ public:
     // The user selects the elements, in this order.
     void Select(const std::vector<API_Guid>& elements);
 
+    // The part as the project's libraries hold it, for a test to change its declarations or script.
+    Model::LibraryPart& LibraryPartOf(Part part);
     Model::Element& Element(const API_Guid& guid);
     // An object's value of a parameter as the host reads it: its own, or its
     // part's default.
