@@ -338,6 +338,19 @@ TEST_F(Collection, ObjectsOnLockedLayersAskWhetherTheRunMayGoOn)
     EXPECT_EQ(dialog.items[1].text, u"No");
 }
 
+TEST(LockedLayerDialog, OnlyAClickOnYesOrNoClosesIt)
+{
+    struct CallbackCase {
+        short message;
+        short item;
+        short answer;
+    };
+    for (const CallbackCase& c :
+         {CallbackCase{DG_MSG_CLICK, 1, 1}, CallbackCase{DG_MSG_CLICK, 2, 2}, CallbackCase{DG_MSG_CLICK, 3, 0},
+          CallbackCase{DG_MSG_INIT, 0, 0}, CallbackCase{DG_MSG_CHANGE, 1, 0}})
+        EXPECT_EQ(LockedLayerDialogCallBack(c.message, 32510, c.item, 0, 0), c.answer) << c.message << " " << c.item;
+}
+
 TEST_F(Collection, AComplexElementOnALockedLayerEndsTheRunAtOnce)
 {
     const Int16 locked = project_.AddLayer("Locked", Model::kLayerLocked);
