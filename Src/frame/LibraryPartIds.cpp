@@ -51,3 +51,20 @@ bool HasMainGuid(std::string_view uniqueId, const LibraryPartId& id)
 {
     return uniqueId.size() >= kMainGuidLength && uniqueId.substr(0, kMainGuidLength) == id.mainGuid;
 }
+
+std::optional<LibraryPart> LibraryPartOf(Int32 libInd)
+{
+    API_LibPart libPart{};
+    libPart.index = libInd;
+    const GSErrCode error = ACAPI_LibPart_Get(&libPart);
+    const std::unique_ptr<IO::Location> partFile(libPart.location);
+    if (error != NoError)
+        return std::nullopt;
+    const char* idEnd = std::find(std::begin(libPart.ownUnID), std::end(libPart.ownUnID), '\0');
+    const std::string_view uniqueId(libPart.ownUnID, static_cast<std::size_t>(idEnd - libPart.ownUnID));
+    for (const LibraryPartId& id : kLibraryPartIds) {
+        if (HasMainGuid(uniqueId, id))
+            return id.part;
+    }
+    return std::nullopt;
+}

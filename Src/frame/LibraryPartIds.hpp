@@ -3,6 +3,7 @@
 // recognised as one of them.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,3 +34,7 @@ GSErrCode SearchLibraryPart(const LibraryPartId& id, Int32& libInd);
 // Whether a library part's unique ID is one of this part's: its first 38 characters are the part's
 // main GUID, byte for byte; the revision after them is not looked at.
 bool HasMainGuid(std::string_view uniqueId, const LibraryPartId& id);
+
+// Which of the nine parts the library part with this library index is: the first whose main GUID
+// its unique ID starts with. Nothing when the part cannot be read or is none of them.
+std::optional<LibraryPart> LibraryPartOf(Int32 libInd);

@@ -1,9 +1,8 @@
 #include "listing/IronProperties.hpp"
 
-#include <limits>
-
 #include "CH/CharConversion.hpp"
 #include "listing/ListingConventions.hpp"
+#include "listing/Parameters.hpp"
 
 namespace {
 
@@ -15,15 +14,7 @@ bool HoldsDataBelow(double count, const std::vector<double>& a, const std::vecto
 
 }  // namespace
 
-Int32 IronProperties::DataCount() const
-{
-    const double count = type[2];
-    if (!(count > 0.0))
-        return 0;
-    if (count >= static_cast<double>(std::numeric_limits<Int32>::max()))
-        return std::numeric_limits<Int32>::max();
-    return static_cast<Int32>(count);
-}
+Int32 IronProperties::DataCount() const { return Parameters::ToCount(type[2]); }
 
 bool IronProperties::IsEqual(const IronProperties& other) const
 {

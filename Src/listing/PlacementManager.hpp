@@ -6,8 +6,32 @@
 #include <string>
 #include <vector>
 
+#include "DG/Dialogs.hpp"
 #include "api/Types.hpp"
+#include "listing/ComplexElementKind.hpp"
 #include "listing/ListingGroups.hpp"
+#include "listing/ListingRun.hpp"
+
+// Which objects a run reads.
+enum class CollectionScope : Int32 {
+    Every = 1,             // every object on the visible layers of the view
+    Selection = 2,         // the selected objects only
+    SelectionOrEvery = 3,  // the selection, or every object when nothing is selected
+};
+
+// What a run collects besides its rebar-type objects, and how.
+struct CollectionRequest {
+    CollectionScope scope = CollectionScope::SelectionOrEvery;
+    ComplexElementKind kind = ComplexElementKind::None;  // the complex-element command's, or None
+    bool silent = false;
+    bool complexElements = false;                  // read complex objects into the run's complex groups
+    std::vector<API_Guid>* editTargets = nullptr;  // receives the GUIDs of the objects of the kind
+    API_Guid* listGuidOut = nullptr;               // receives the cutting list's; lists are counted when given
+};
+
+// The callback of the locked-layers dialog: a click on Yes (1) or No (2) closes it with that item.
+short LockedLayerDialogCallBack(short message, short dialogId, short item, DGUserData userData,
+                                DGMessageData messageData);
 
 class PlacementManager {
 public:
@@ -17,6 +41,13 @@ public:
     bool placeList = false;           // the writer fills the found list or places a new one
     bool noFinalMessage = false;      // the command shows no closing message
     bool silent = false;              // no progress window; every collected record counts as listed
+
+    // The collection phase, first of every run: reads the objects the request covers in the current
+    // window into records, grouped with equal records of the same ID in the run's group arrays, in
+    // the order their first objects come; finds the cutting list, and asks whether the run may go on
+    // when objects lie on locked layers. Answers false when the run must end; every failure has shown
+    // its message then, if it has one. What was collected stays in the run.
+    bool CollectElements(ListingRun& run, const CollectionRequest& request);
 
     // The phases work in place on one group array. Each answers false when the user cancelled in
     // the progress window, which the phase has then closed, and true otherwise; a silent run shows

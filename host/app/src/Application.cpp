@@ -48,6 +48,9 @@ Application::Application()
     InstallAttributeServices(table_);
     InstallLibraryServices(table_);
     InstallElementServices(table_);
+    InstallElementListServices(table_);
+    InstallDatabaseServices(table_);
+    InstallModel3DServices(table_);
 }
 
 Application::~Application()
@@ -196,5 +199,7 @@ GSErrCode Application::RunUndoableCommand(const std::u16string& name, APIUndoabl
     Runtime::Get().journal.Record("undo", "step \"" + ToUtf8(name) + "\"");
     return NoError;
 }
+
+GSErrCode Application::RunPartScript(Model::Element& object) { return Host::RunPartScript(*this, object); }
 
 }  // namespace Host

@@ -10,14 +10,6 @@
 namespace Host {
 namespace {
 
-// The element with this GUID in the current window's database, or null.
-Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
-{
-    Model::Project& project = Application::Current().Project();
-    Model::Element* element = project.FindElement(guid);
-    return element != nullptr && element->database == project.currentDatabase ? element : nullptr;
-}
-
 bool IsLayerLocked(const Model::Layer& layer) { return (layer.flags & Model::kLayerLocked) != 0; }
 
 bool IsLocked(const Model::Element& element)
@@ -272,6 +264,13 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
 }
 
 }  // namespace
+
+Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
+{
+    Model::Project& project = Application::Current().Project();
+    Model::Element* element = project.FindElement(guid);
+    return element != nullptr && element->database == project.currentDatabase ? element : nullptr;
+}
 
 GSErrCode RunPartScript(Application& host, Model::Element& object)
 {

@@ -1,11 +1,30 @@
 // The services addressed by a four-character code: the environment and the element tool.
 
+#include <algorithm>
+
 #include "Host/MainWindow.hpp"
 #include "Services.hpp"
 #include "api/ServiceCodes.hpp"
 
 namespace Host {
 namespace {
+
+// The story settings: the range of the project's story indexes and the current story.
+GSErrCode GetStoryInfo(const Model::Project& project, void* storyInfo)
+{
+    auto* info = static_cast<API_StoryInfo*>(storyInfo);
+    if (info == nullptr)
+        return APIERR_BADPARS;
+    *info = {};
+    const auto [lowest, highest] =
+        std::minmax_element(project.stories.begin(), project.stories.end(),
+                            [](const Model::Story& a, const Model::Story& b) { return a.index < b.index; });
+    if (lowest != project.stories.end())
+        *info = {lowest->index, highest->index, project.currentStory};
+    else
+        info->actStory = project.currentStory;
+    return NoError;
+}
 
 GSErrCode Environment(UInt64 context, API_ServiceCode code, void* par1, void*, void*)
 {
@@ -27,6 +46,8 @@ GSErrCode Environment(UInt64 context, API_ServiceCode code, void* par1, void*, v
         return GetLibraries(par1);
     case EnvCode::ALIB:
         return AddLibrary(par1);
+    case EnvCode::GSTO:
+        return GetStoryInfo(host.Project(), par1);
     default:
         return APIERR_BADPARS;
     }

@@ -13,23 +13,13 @@ namespace {
 constexpr Int32 kRecordSize = static_cast<Int32>(sizeof(API_AddParType));
 constexpr std::size_t kInlineUnits = API_UAddParStrLen - 1;
 
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
 std::size_t RecordCount(API_AddParType* const* handle)
 {
     return handle == nullptr
                ? 0
                : static_cast<std::size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(handle)) / kRecordSize);
-}
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-
-// Inline texts hold at most 255 units; a longer one is cut there, never inside a surrogate pair.
-void SetInlineText(char16_t (&target)[API_UAddParStrLen], const std::u16string& text)
-{
-    std::size_t length = std::min(text.size(), kInlineUnits);
-    if (length < text.size() && length > 0 && IsHighSurrogate(text[length - 1]))
-        --length;
-    std::fill(std::begin(target), std::end(target), u'\0');
-    std::copy_n(text.begin(), length, target);
 }
 
 std::u16string InlineText(const char16_t (&source)[API_UAddParStrLen])
@@ -143,6 +133,15 @@ const API_AddParType* FindRecord(API_AddParType* const* handle, std::string_view
 }
 
 }  // namespace
+
+void SetInlineText(char16_t (&target)[API_UAddParStrLen], const std::u16string& text)
+{
+    std::size_t length = std::min(text.size(), kInlineUnits);
+    if (length < text.size() && length > 0 && IsHighSurrogate(text[length - 1]))
+        --length;
+    std::fill(std::begin(target), std::end(target), u'\0');
+    std::copy_n(text.begin(), length, target);
+}
 
 API_AddParType** NewParameterHandle(const Model::ParameterList& parameters)
 {

@@ -7,6 +7,9 @@
 
 namespace Host {
 
+// Inline texts hold at most 255 units; a longer one is cut there, never inside a surrogate pair.
+void SetInlineText(char16_t (&target)[API_UAddParStrLen], const std::u16string& text);
+
 // A new handle holding the parameters; null when memory runs out.
 API_AddParType** NewParameterHandle(const Model::ParameterList& parameters);
 // Frees the handle and the array handles of its records.

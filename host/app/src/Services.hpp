@@ -11,6 +11,9 @@ namespace Host {
 // call must fail with, or NoError.
 GSErrCode EnterService(std::string_view service, UInt64 context);
 
+// The element with this GUID in the current window's database, or null.
+Model::Element* ElementInCurrentDatabase(const API_Guid& guid);
+
 // Tells the add-on's selection-change handler about the first selected element.
 void NotifySelectionChange(Application& host);
 
@@ -35,5 +38,8 @@ void InstallAttributeServices(API_HostFunctionTable& table);
 GSErrCode PointInputService(API_ServiceCode code, void* par1);
 void InstallLibraryServices(API_HostFunctionTable& table);
 void InstallElementServices(API_HostFunctionTable& table);
+void InstallElementListServices(API_HostFunctionTable& table);
+void InstallDatabaseServices(API_HostFunctionTable& table);
+void InstallModel3DServices(API_HostFunctionTable& table);
 
 }  // namespace Host

@@ -9,9 +9,12 @@
 #include "IO/Location.hpp"
 #include "api/AddOn.hpp"
 #include "api/Attributes.hpp"
+#include "api/Databases.hpp"
+#include "api/ElementLists.hpp"
 #include "api/ElementRecords.hpp"
 #include "api/Elements.hpp"
 #include "api/LibraryParts.hpp"
+#include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
 #include "api/PointInput.hpp"
 #include "api/Resources.hpp"
@@ -80,6 +83,22 @@ GSErrCode ACAPI_LibPart_Get(API_LibPart* libPart);
 // The part's default a and b sizes and parameter list; the caller frees it with ACAPI_DisposeAddParHdl.
 GSErrCode ACAPI_LibPart_GetParams(Int32 libInd, double* a, double* b, Int32* addParNum, API_AddParType*** addPars);
 GSErrCode ACAPI_DisposeAddParHdl(API_AddParType*** addPars);
+
+GSErrCode ACAPI_Database(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr);
+// The GUIDs of the elements of a type in the current window's database, in the order the host keeps
+// them, that pass every filter bit given.
+GSErrCode ACAPI_Element_GetElemList(API_ElemTypeID type, GS::Array<API_Guid>* guids,
+                                    API_ElemFilterFlags filterBits = APIFilt_None,
+                                    API_ElemVariationID variation = APIVarId_Generic,
+                                    const API_Guid& renovationFilter = APINULLGuid);
+// Whether the element of the current window's database passes every filter bit given; false when the
+// host cannot tell.
+bool ACAPI_Element_Filter(const API_Guid& guid, API_ElemFilterFlags filterBits,
+                          API_ElemVariationID variation = APIVarId_Generic,
+                          const API_Guid& renovationFilter = APINULLGuid);
+// The range of the element's bodies in the 3D model, and the components of a body.
+GSErrCode ACAPI_Element_Get3DInfo(const API_Elem_Head& head, API_ElemInfo3D* info3D);
+GSErrCode ACAPI_3D_GetComponent(API_Component3D* component);
 
 // The kit's side of the connection to the host.
 namespace AddOnKit {

@@ -163,3 +163,33 @@ GSErrCode ACAPI_Element_Create(API_Element* element, const API_ElementMemo* memo
 {
     return Forward<&API_HostFunctionTable::elementCreate>(element, memo);
 }
+
+GSErrCode ACAPI_Database(API_ServiceCode code, void* par1, void* par2)
+{
+    return Forward<&API_HostFunctionTable::database>(code, par1, par2);
+}
+
+GSErrCode ACAPI_Element_GetElemList(API_ElemTypeID type, GS::Array<API_Guid>* guids, API_ElemFilterFlags filterBits,
+                                    API_ElemVariationID variation, const API_Guid& renovationFilter)
+{
+    return Forward<&API_HostFunctionTable::elementGetElemList>(type, guids, filterBits, variation, &renovationFilter);
+}
+
+bool ACAPI_Element_Filter(const API_Guid& guid, API_ElemFilterFlags filterBits, API_ElemVariationID variation,
+                          const API_Guid& renovationFilter)
+{
+    bool passes = false;
+    return Forward<&API_HostFunctionTable::elementFilter>(&guid, filterBits, variation, &renovationFilter, &passes) ==
+               NoError &&
+           passes;
+}
+
+GSErrCode ACAPI_Element_Get3DInfo(const API_Elem_Head& head, API_ElemInfo3D* info3D)
+{
+    return Forward<&API_HostFunctionTable::elementGet3DInfo>(&head, info3D);
+}
+
+GSErrCode ACAPI_3D_GetComponent(API_Component3D* component)
+{
+    return Forward<&API_HostFunctionTable::get3DComponent>(component);
+}

@@ -7,9 +7,12 @@
 #include "IO/Location.hpp"
 #include "api/AddOn.hpp"
 #include "api/Attributes.hpp"
+#include "api/Databases.hpp"
+#include "api/ElementLists.hpp"
 #include "api/ElementRecords.hpp"
 #include "api/Elements.hpp"
 #include "api/LibraryParts.hpp"
+#include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
 #include "api/Types.hpp"
 
@@ -60,4 +63,12 @@ struct API_HostFunctionTable {
                                const API_ElementMemo* memo, UInt64 memoMask, bool withDel);
     GSErrCode (*elementGetDefaults)(UInt64 context, API_Element* element, API_ElementMemo* memo);
     GSErrCode (*elementCreate)(UInt64 context, API_Element* element, const API_ElementMemo* memo);
+    GSErrCode (*database)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
+    GSErrCode (*elementGetElemList)(UInt64 context, API_ElemTypeID type, GS::Array<API_Guid>* guids,
+                                    API_ElemFilterFlags filterBits, API_ElemVariationID variation,
+                                    const API_Guid* renovationFilter);
+    GSErrCode (*elementFilter)(UInt64 context, const API_Guid* guid, API_ElemFilterFlags filterBits,
+                               API_ElemVariationID variation, const API_Guid* renovationFilter, bool* passes);
+    GSErrCode (*elementGet3DInfo)(UInt64 context, const API_Elem_Head* head, API_ElemInfo3D* info3D);
+    GSErrCode (*get3DComponent)(UInt64 context, API_Component3D* component);
 };

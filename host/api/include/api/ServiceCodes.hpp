@@ -8,6 +8,7 @@ inline constexpr API_ServiceCode hWND = FourCC("hWND");  // the host's main wind
 inline constexpr API_ServiceCode ISSG = FourCC("ISSG");  // is suspend groups on: bool*
 inline constexpr API_ServiceCode GLIB = FourCC("GLIB");  // the project's libraries: GS::Array<API_LibraryInfo>*
 inline constexpr API_ServiceCode ALIB = FourCC("ALIB");  // adds a library: const IO::Location* of its container
+inline constexpr API_ServiceCode GSTO = FourCC("GSTO");  // the story settings: API_StoryInfo*
 }  // namespace EnvCode
 
 namespace InterfaceCode {
@@ -25,6 +26,11 @@ namespace GoodiesCode {
 inline constexpr API_ServiceCode NTOE = FourCC("NTOE");  // selection entry -> element head
 inline constexpr API_ServiceCode RPAS = FourCC("RPAS");  // runs an object's parameter script: API_Elem_Head*, UInt32* option
 }  // namespace GoodiesCode
+
+namespace DatabaseCode {
+inline constexpr API_ServiceCode GDAT = FourCC("GDAT");  // the current window's database: API_DatabaseInfo*
+inline constexpr API_ServiceCode CABO = FourCC("CABO");  // an element's 3D bounds: const API_Elem_Head*, API_Box3D*
+}  // namespace DatabaseCode
 
 namespace ElementToolCode {
 inline constexpr API_ServiceCode SUSP = FourCC("SUSP");  // toggles suspend groups

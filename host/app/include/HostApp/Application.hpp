@@ -93,6 +93,10 @@ public:
     bool InUndoableCommand() const { return inUndoableCommand_; }
     GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
 
+    // Runs the parameter script of an object's library part on it, as the host does when an object
+    // is created or changed.
+    GSErrCode RunPartScript(Model::Element& object);
+
 private:
     AddOnState addOn_;
     API_HostFunctionTable table_{};

@@ -1,0 +1,282 @@
+// The collection phase: the objects of the view read into the run's records and groups.
+
+#include <algorithm>
+#include <optional>
+
+#include "GS/Memory.hpp"
+#include "frame/Layers.hpp"
+#include "frame/LibraryPartIds.hpp"
+#include "frame/Report.hpp"
+#include "frame/ResourceIds.hpp"
+#include "listing/ElementCollector.hpp"
+#include "listing/ListingConventions.hpp"
+#include "listing/ParameterReaders.hpp"
+#include "listing/PhaseProgress.hpp"
+#include "listing/PlacementManager.hpp"
+
+namespace {
+
+// Entries of the message list.
+constexpr Int16 kOnlyOnFloorPlanOrDetail = 2;
+constexpr Int16 kOnlyOneVisibleList = 3;
+constexpr Int16 kStoriesUnreadable = 5;
+constexpr Int16 kDatabaseUnreadable = 6;
+constexpr Int16 kSelectOnlyOneList = 17;
+// Entry of the other texts: the title of the phase's progress.
+constexpr Int16 kReadingElements = 3;
+
+constexpr short kYes = 1;
+constexpr short kNo = 2;
+
+CollectionMode ModeOf(CollectionScope scope)
+{
+    switch (scope) {
+    case CollectionScope::SelectionOrEvery:
+        return CollectionMode::SelectionOrEvery;
+    case CollectionScope::Every:
+        return CollectionMode::Every;
+    case CollectionScope::Selection:
+        break;
+    }
+    return CollectionMode::Selection;
+}
+
+bool IsComplexPart(LibraryPart part)
+{
+    return part == LibraryPart::Crowning || part == LibraryPart::Beam || part == LibraryPart::Column;
+}
+
+bool IsRebarTypePart(LibraryPart part)
+{
+    return part == LibraryPart::Rebar || part == LibraryPart::SingleRebar || part == LibraryPart::Stirrup ||
+           part == LibraryPart::Concrete || part == LibraryPart::Mesh;
+}
+
+bool IsPartOfKind(LibraryPart part, ComplexElementKind kind)
+{
+    const std::optional<ComplexElementTraits> traits = TraitsOf(kind);
+    return traits && traits->part == part;
+}
+
+// Whether the host says that nothing is selected; the selection itself is not looked at.
+bool NothingSelected()
+{
+    API_SelectionInfo selectionInfo;
+    std::vector<API_Neig> selection;
+    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, false, 0);
+    BMKillHandle(&selectionInfo.marquee);
+    return error == APIERR_NOSEL;
+}
+
+IronProperties& PropertiesOf(IronArrayByProperty& group) { return group.properties; }
+ComplexIronProperties& PropertiesOf(ComplexIronArrayByProperty& group) { return *group.properties; }
+
+void ClearSummedListing(IronProperties& record)
+{
+    for (const std::size_t k : kSummedListingValues)
+        record.listing[k] = 0.0;
+}
+
+void ClearSummedListing(ComplexIronProperties& record)
+{
+    if (!record.listing)
+        return;
+    for (const std::size_t k : kSummedListingValues)
+        std::fill((*record.listing)[k].begin(), (*record.listing)[k].end(), 0.0);
+}
+
+// A concrete block's group is named "0"; a group of a record without an ID gets the first free number.
+std::unique_ptr<IronArrayByProperty> NewGroup(const IronGroups& groups, const IronProperties& record,
+                                              const std::string& id)
+{
+    auto group = std::make_unique<IronArrayByProperty>(record, record.isConcrete ? "0" : id);
+    if (id.empty())
+        group->id = record.isConcrete ? "0" : PlacementManager::NextFreeIronID(groups);
+    return group;
+}
+
+std::unique_ptr<ComplexIronArrayByProperty> NewGroup(const ComplexGroups& groups, ComplexIronProperties& record,
+                                                     const std::string& id)
+{
+    auto group = std::make_unique<ComplexIronArrayByProperty>(&record, id);
+    if (id.empty())
+        group->id = PlacementManager::NextFreeComplexID(groups);
+    return group;
+}
+
+// Adds the record to the first group whose properties equal it and whose ID is its own, or to a new
+// group at the end. A record that counts adds its listing values to the group's; a record that does
+// not brings none to the group it starts.
+template <class Groups, class Record>
+void AddToGroups(Groups& groups, Record& record, const std::string& id, bool counts)
+{
+    const auto found = std::find_if(groups.begin(), groups.end(), [&record, &id](const auto& group) {
+        return PropertiesOf(*group).IsEqual(record) && group->id == id;
+    });
+    if (found != groups.end()) {
+        (*found)->members.push_back(&record);
+        if (counts) {
+            PropertiesOf(**found).isListing = true;
+            PropertiesOf(**found).AddListing(record);
+        }
+        return;
+    }
+    if (!counts)
+        ClearSummedListing(record);
+    auto group = NewGroup(groups, record, id);
+    group->members.push_back(&record);
+    groups.push_back(std::move(group));
+}
+
+// The objects of one run on their way into its records and groups.
+class Collection {
+public:
+    Collection(PlacementManager& manager, ListingRun& run, const CollectionRequest& request, bool nothingSelected)
+        : manager_(manager), run_(run), request_(request), nothingSelected_(nothingSelected)
+    {
+    }
+
+    // Takes one collected object; answers false when the run must end.
+    bool Take(ElementData& object)
+    {
+        if (!object.HasElement())
+            return false;
+        const std::optional<LibraryPart> part = LibraryPartOf(object.element.object.libInd);
+        if (!part)
+            return true;
+        if (*part == LibraryPart::List && request_.listGuidOut != nullptr && !CountList(object.guid))
+            return false;
+        if (request_.editTargets != nullptr && IsPartOfKind(*part, request_.kind)) {
+            request_.editTargets->push_back(object.guid);
+            if (IsLayerLocked(object.element.header.layer))
+                return false;
+        }
+        if (IsComplexPart(*part) && request_.complexElements && !TakeComplex(object))
+            return false;
+        if (IsRebarTypePart(*part) && !TakeRebarType(object, *part))
+            return false;
+        if (*part == LibraryPart::List) {
+            manager_.listGuid = object.guid;
+            lockedLayerMet_ = lockedLayerMet_ || IsLayerLocked(object.element.header.layer);
+        }
+        return true;
+    }
+
+    bool LockedLayerMet() const { return lockedLayerMet_; }
+
+private:
+    // Only one cutting list may take part; the second one ends the run.
+    bool CountList(const API_Guid& list)
+    {
+        if (++listCount_ > 1) {
+            ReportMessage(nothingSelected_ ? kOnlyOneVisibleList : kSelectOnlyOneList);
+            manager_.placeList = false;
+            return false;
+        }
+        *request_.listGuidOut = list;
+        return true;
+    }
+
+    void NoteReinforcement(const ElementData& object)
+    {
+        if (!reinforcementMet_)
+            manager_.listLayer = object.element.header.layer;
+        reinforcementMet_ = true;
+    }
+
+    // Records that do not count in a cutting-list run bring no listing values to their groups.
+    bool Counts(bool isListing) const { return isListing || manager_.silent; }
+
+    bool TakeComplex(ElementData& object)
+    {
+        NoteReinforcement(object);
+        if (IsLayerLocked(object.element.header.layer))
+            return false;
+        ComplexIronProperties& record = run_.NewComplexRecord();
+        std::string id;
+        if (!GetComplexIronData(object.element, object.memo, id, record))
+            return false;
+        AddToGroups(run_.complexGroups, record, id, Counts(record.isListing));
+        return true;
+    }
+
+    bool TakeRebarType(ElementData& object, LibraryPart part)
+    {
+        NoteReinforcement(object);
+        lockedLayerMet_ = lockedLayerMet_ || IsLayerLocked(object.element.header.layer);
+        IronProperties& record = run_.NewIronRecord();
+        std::string id;
+        const bool isRebar = part == LibraryPart::Rebar || part == LibraryPart::SingleRebar;
+        if (!GetIronProperties(object.element, object.memo, isRebar, part == LibraryPart::Stirrup,
+                               part == LibraryPart::Concrete, request_.kind, id, record))
+            return false;
+        AddToGroups(run_.ironGroups, record, id, Counts(record.isListing));
+        return true;
+    }
+
+    PlacementManager& manager_;
+    ListingRun& run_;
+    const CollectionRequest& request_;
+    const bool nothingSelected_;
+    Int32 listCount_ = 0;
+    bool reinforcementMet_ = false;
+    bool lockedLayerMet_ = false;
+};
+
+// The view must be a floor plan or a detail drawing; a floor plan counts only its current story.
+std::optional<Int32> StoryFilterOfView()
+{
+    API_StoryInfo stories;
+    if (ACAPI_Environment(EnvCode::GSTO, &stories) != NoError) {
+        ReportMessage(kStoriesUnreadable);
+        return std::nullopt;
+    }
+    API_DatabaseInfo database;
+    if (ACAPI_Database(DatabaseCode::GDAT, &database) != NoError) {
+        ReportMessage(kDatabaseUnreadable);
+        return std::nullopt;
+    }
+    if (database.typeID != APIWind_FloorPlanID && database.typeID != APIWind_DetailID) {
+        ReportMessage(kOnlyOnFloorPlanOrDetail);
+        return std::nullopt;
+    }
+    return database.typeID == APIWind_FloorPlanID ? stories.actStory : kEveryStory;
+}
+
+}  // namespace
+
+short LockedLayerDialogCallBack(short message, short, short item, DGUserData, DGMessageData)
+{
+    return message == DG_MSG_CLICK && (item == kYes || item == kNo) ? item : 0;
+}
+
+bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest& request)
+{
+    silent = request.silent;
+    const std::optional<Int32> storyFilter = StoryFilterOfView();
+    if (!storyFilter)
+        return false;
+    ElementCollector collector({API_ObjectID}, ModeOf(request.scope), kLoadElement | kLoadMemo);
+    collector.visibleLayersOnly = true;
+    collector.storyFilter = *storyFilter;
+    collector.Collect();
+    const Int32 count = collector.GetCount();
+    if (count == 0)
+        return false;
+
+    const PhaseProgress progress(silent, kReadingElements, count);
+    Collection collection(*this, run, request, NothingSelected());
+    for (Int32 i = 0; i < count; ++i) {
+        if (!progress.Continue(i))
+            return false;
+        const std::unique_ptr<ElementData> object = collector.GetElementData(i);
+        if (object == nullptr || !collection.Take(*object))
+            return false;
+    }
+    if (!collection.LockedLayerMet())
+        return true;
+    if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kLockedLayersDialog, LockedLayerDialogCallBack, 0) == kYes)
+        return true;
+    placeList = false;
+    return false;
+}

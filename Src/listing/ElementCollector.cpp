@@ -1,0 +1,81 @@
+#include "listing/ElementCollector.hpp"
+
+#include <algorithm>
+
+#include "ACAPI.hpp"
+#include "GS/Memory.hpp"
+
+namespace {
+
+constexpr std::size_t kInitialCapacity = 50;
+
+}  // namespace
+
+ElementCollector::ElementCollector(std::vector<API_ElemTypeID> wantedTypes, CollectionMode collectionMode,
+                                   UInt32 elementLoadFlags)
+    : types_(std::move(wantedTypes)), mode_(collectionMode), loadFlags_(elementLoadFlags)
+{
+    guids_.reserve(kInitialCapacity);
+}
+
+void ElementCollector::Collect()
+{
+    bool nothingSelected = false;
+    if (mode_ == CollectionMode::Selection || mode_ == CollectionMode::SelectionOrEvery)
+        nothingSelected = CollectSelection();
+    if (mode_ == CollectionMode::Every || (mode_ == CollectionMode::SelectionOrEvery && nothingSelected))
+        CollectEveryWanted();
+}
+
+std::unique_ptr<ElementData> ElementCollector::GetElementData(Int32 index) const
+{
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    return std::make_unique<ElementData>(guids_[static_cast<std::size_t>(index)], loadFlags_);
+}
+
+bool ElementCollector::CollectSelection()
+{
+    API_SelectionInfo selectionInfo;
+    std::vector<API_Neig> selection;
+    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, false, 0);
+    BMKillHandle(&selectionInfo.marquee);
+    if (error != NoError)
+        return error == APIERR_NOSEL;
+    for (API_Neig entry : selection) {
+        API_Elem_Head head;
+        if (ACAPI_Goodies(GoodiesCode::NTOE, &entry, &head) != NoError || !IsWanted(head.typeID))
+            continue;
+        AddWhenItPasses(head.guid);
+    }
+    return false;
+}
+
+void ElementCollector::CollectEveryWanted()
+{
+    for (const API_ElemTypeID type : types_) {
+        std::vector<API_Guid> listed;
+        if (ACAPI_Element_GetElemList(type, &listed) != NoError)
+            return;
+        for (const API_Guid& guid : listed)
+            AddWhenItPasses(guid);
+    }
+}
+
+bool ElementCollector::IsWanted(API_ElemTypeID type) const
+{
+    return types_.empty() || std::find(types_.begin(), types_.end(), type) != types_.end();
+}
+
+void ElementCollector::AddWhenItPasses(const API_Guid& guid)
+{
+    if (visibleLayersOnly && !ACAPI_Element_Filter(guid, APIFilt_OnVisLayer))
+        return;
+    API_Element element{};
+    element.header.guid = guid;
+    if (ACAPI_Element_Get(&element) != NoError)
+        return;
+    if (storyFilter != kEveryStory && element.header.floorInd != storyFilter)
+        return;
+    guids_.push_back(guid);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A snapshot of one element: its host element record, its memo and, on request, the polygons of its
+// 3D model. The snapshot owns the memo's handles and the polygons and releases them when it goes.
+
+#include <optional>
+
+#include "ACAPI.hpp"
+#include "listing/LinkedList.hpp"
+#include "listing/PolygonRecord.hpp"
+
+// What an ElementData loads; any combination.
+inline constexpr UInt32 kLoadElement = 1;   // the element record
+inline constexpr UInt32 kLoadMemo = 2;      // the memo, every part of it
+inline constexpr UInt32 kLoadPolygons = 4;  // the polygons of the 3D model
+
+class ElementData {
+public:
+    // Loads what the flags ask for. A fetch that fails leaves its field zeroed; the element record
+    // keeps the GUID.
+    ElementData(const API_Guid& elementGuid, UInt32 loadFlags);
+    ~ElementData();
+    ElementData(const ElementData&) = delete;
+    ElementData& operator=(const ElementData&) = delete;
+
+    // Whether the element record was asked for and delivered.
+    bool HasElement() const { return element.header.typeID != API_ZombieElemID; }
+
+    API_Guid guid;
+    API_Element element{};
+    API_ElementMemo memo{};
+    std::optional<LinkedList<PolygonRecord>> polygons;  // none when not loaded
+
+private:
+    bool ownsMemo_ = false;
+};
+
+// The polygons of the element's 3D model in model coordinates, in the order of its bodies and their
+// polygons. With the axis filter only the polygons whose normals stand at right angles to the
+// object's own x axis in the plan are taken. A body the host cannot deliver is passed over; a
+// polygon, edge or vertex it cannot deliver ends that polygon, which keeps what was read before.
+LinkedList<PolygonRecord> GetElementPolygons(const API_Guid& elementGuid, bool axisFilter);

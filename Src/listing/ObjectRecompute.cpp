@@ -1,0 +1,35 @@
+#include "listing/ObjectRecompute.hpp"
+
+#include <cstring>
+
+namespace {
+
+constexpr UInt32 kScriptOption = 0x10000000;
+
+}  // namespace
+
+void HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
+{
+    const API_Elem_Head head = element.header;
+    API_Element mask;
+    std::memset(static_cast<void*>(&mask), 0xFF, sizeof mask);
+    ACAPI_Element_ChangeParameters(&head, 1, &element, &memo, &mask);
+}
+
+GSErrCode RunParameterScript(const API_Elem_Head& head)
+{
+    API_Elem_Head scriptHead = head;
+    UInt32 option = kScriptOption;
+    return ACAPI_Goodies(GoodiesCode::RPAS, &scriptHead, &option);
+}
+
+bool ReadMemoAnew(const API_Guid& guid, API_ElementMemo& memo)
+{
+    ACAPI_DisposeElemMemoHdls(&memo);
+    memo = {};
+    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) == NoError && memo.params != nullptr)
+        return true;
+    ACAPI_DisposeElemMemoHdls(&memo);
+    memo = {};
+    return false;
+}

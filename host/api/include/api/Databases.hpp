@@ -1,0 +1,34 @@
+#pragma once
+// Databases (the windows of the project), stories, and an element's 3D bounds.
+
+#include "api/Types.hpp"
+
+enum API_DatabaseTypeID : Int32 {
+    APIWind_FloorPlanID = 1,
+    APIWind_DetailID = 3,
+};
+
+inline constexpr Int32 API_UniLongNameLen = 256;  // 255 UTF-16 units and a terminating zero
+
+struct API_DatabaseInfo {
+    API_DatabaseTypeID typeID = APIWind_FloorPlanID;
+    API_Guid databaseUnId;
+    char16_t name[API_UniLongNameLen] = {};
+    char16_t ref[API_UniLongNameLen] = {};  // the reference ID of a detail drawing
+};
+
+// The story settings (EnvCode::GSTO): the range of story indexes and the current story.
+struct API_StoryInfo {
+    Int16 firstStory = 0;
+    Int16 lastStory = 0;
+    Int16 actStory = 0;
+};
+
+struct API_Box3D {
+    double xMin = 0.0;
+    double yMin = 0.0;
+    double zMin = 0.0;
+    double xMax = 0.0;
+    double yMax = 0.0;
+    double zMax = 0.0;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// An element's 3D model as the host hands it out component by component. Every index counts from 1.
+// A body holds its polygons, polygon edges, edges, vertices and vectors in its own frame, and the
+// transformation that places it in the model.
+
+#include "api/Types.hpp"
+
+// The bodies of one element, first to last inclusive.
+struct API_ElemInfo3D {
+    Int32 fbody = 0;
+    Int32 lbody = -1;
+};
+
+enum API_3DTypeID : Int32 {
+    API_Zombie3DID = 0,
+    API_BodyID = 1,
+    API_PgonID = 2,
+    API_PedgID = 3,
+    API_EdgeID = 4,
+    API_VertID = 5,
+    API_VectID = 6,
+};
+
+struct API_3D_Head {
+    API_3DTypeID typeID = API_Zombie3DID;
+    Int32 index = 0;
+    Int32 bodyIndex = 0;  // the body a polygon, polygon edge, edge, vertex or vector belongs to
+};
+
+// A point (x, y, z) of the body's frame goes to (m0·x + m1·y + m2·z + m3, m4·x + m5·y + m6·z + m7,
+// m8·x + m9·y + m10·z + m11).
+struct API_Tranmat {
+    double tmx[12] = {};
+};
+
+struct API_BodyType {
+    API_Tranmat tranmat;
+    Int32 nPgon = 0;
+    Int32 nPedg = 0;
+    Int32 nEdge = 0;
+    Int32 nVert = 0;
+    Int32 nVect = 0;
+};
+
+// A polygon's normal is the vector |ivect|, reversed when ivect is negative; its edges are the
+// polygon edges fpedg to lpedg of its body.
+struct API_PgonType {
+    Int32 ivect = 0;
+    Int32 fpedg = 0;
+    Int32 lpedg = 0;
+};
+
+// One entry of a polygon's edge list: the edge |pedg|, run backwards when pedg is negative; 0
+// separates two contours of the polygon.
+struct API_PedgType {
+    Int32 pedg = 0;
+};
+
+struct API_EdgeType {
+    Int32 vert1 = 0;
+    Int32 vert2 = 0;
+};
+
+struct API_VertType {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+struct API_VectType {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// The component the head names; the host fills the member of its type.
+struct API_Component3D {
+    API_3D_Head header;
+    API_BodyType body;
+    API_PgonType pgon;
+    API_PedgType pedg;
+    API_EdgeType edge;
+    API_VertType vert;
+    API_VectType vect;
+};

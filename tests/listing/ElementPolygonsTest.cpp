@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "ACAPI.hpp"
+#include "HostApp/Application.hpp"
+#include "LinkedAddOn.hpp"
+#include "ProjectBuilder.hpp"
+#include "listing/ElementData.hpp"
+
+namespace {
+
+int CallsOf(const std::string& service)
+{
+    const auto& calls = Host::Runtime::Get().faults.Calls();
+    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
+}
+
+std::vector<const PolygonRecord*> Listed(const LinkedList<PolygonRecord>& polygons)
+{
+    std::vector<const PolygonRecord*> listed;
+    for (const PolygonRecord& polygon : polygons)
+        listed.push_back(&polygon);
+    return listed;
+}
+
+class ElementPolygons : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>())); }
+
+    static API_Box3D BoundsOf(const API_Guid& object)
+    {
+        API_Elem_Head head;
+        head.guid = object;
+        API_Box3D box;
+        EXPECT_EQ(ACAPI_Database(DatabaseCode::CABO, &head, &box), NoError);
+        return box;
+    }
+
+    Host::Application host_;
+    Tests::ProjectBuilder project_{host_};
+};
+
+bool Near(const API_Coord3D& a, const API_Coord3D& b)
+{
+    return std::fabs(a.x - b.x) < 1e-12 && std::fabs(a.y - b.y) < 1e-12 && std::fabs(a.z - b.z) < 1e-12;
+}
+
+// Whether the segments follow one another, each starting where the one before ended, and the last
+// ends where the first started.
+bool Closed(const std::vector<EdgeSegment>& segments)
+{
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (!Near(segments[i].end, segments[(i + 1) % segments.size()].start))
+            return false;
+    }
+    return !segments.empty();
+}
+
+TEST_F(ElementPolygons, ABoxsPolygonsAreItsFacesInModelCoordinates)
+{
+    const API_Guid rebar =
+        project_.Place(Tests::Part::Rebar, {.at = {2.0, 3.0}, .level = 0.5, .angle = std::numbers::pi / 2});
+    const LinkedList<PolygonRecord> polygons = GetElementPolygons(rebar, false);
+    const std::vector<const PolygonRecord*> listed = Listed(polygons);
+    ASSERT_EQ(listed.size(), 6u);
+    EXPECT_TRUE(Near(listed[0]->normal, {0, 0, 1}));
+    EXPECT_TRUE(Near(listed[1]->normal, {0, 0, -1}));
+
+    const API_Box3D box = BoundsOf(rebar);
+    API_Box3D reached{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
+    for (const PolygonRecord* polygon : listed) {
+        EXPECT_EQ(polygon->separatorCount, 0);
+        EXPECT_EQ(polygon->edges.size(), 4u);
+        EXPECT_TRUE(Closed(polygon->edges));
+        EXPECT_NEAR(std::hypot(polygon->normal.x, polygon->normal.y, polygon->normal.z), 1.0, 1e-12);
+        for (const EdgeSegment& edge : polygon->edges) {
+            reached = {std::min(reached.xMin, edge.start.x), std::min(reached.yMin, edge.start.y),
+                       std::min(reached.zMin, edge.start.z), std::max(reached.xMax, edge.start.x),
+                       std::max(reached.yMax, edge.start.y), std::max(reached.zMax, edge.start.z)};
+        }
+    }
+    EXPECT_NEAR(reached.xMin, box.xMin, 1e-12);
+    EXPECT_NEAR(reached.yMin, box.yMin, 1e-12);
+    EXPECT_NEAR(reached.zMin, box.zMin, 1e-12);
+    EXPECT_NEAR(reached.xMax, box.xMax, 1e-12);
+    EXPECT_NEAR(reached.yMax, box.yMax, 1e-12);
+    EXPECT_NEAR(reached.zMax, box.zMax, 1e-12);
+    EXPECT_NEAR(box.xMin, 2.0 - 0.012, 1e-12) << "turned by a right angle";
+    EXPECT_NEAR(box.yMax, 3.0 + 3.0, 1e-12);
+}
+
+TEST_F(ElementPolygons, AHoleIsASecondContourAfterASeparator)
+{
+    const API_Guid stirrup = project_.Place(Tests::Part::Stirrup, {.at = {1.0, 1.0}, .angle = 0.4, .mirrored = true});
+    const LinkedList<PolygonRecord> polygons = GetElementPolygons(stirrup, false);
+    const std::vector<const PolygonRecord*> listed = Listed(polygons);
+    ASSERT_EQ(listed.size(), 10u);
+    for (std::size_t p = 0; p < listed.size(); ++p) {
+        const PolygonRecord& polygon = *listed[p];
+        const bool face = p < 2;
+        EXPECT_EQ(polygon.separatorCount, face ? 1 : 0) << p;
+        ASSERT_EQ(polygon.edges.size(), face ? 8u : 4u) << p;
+        const auto middle = polygon.edges.begin() + (face ? 4 : 0);
+        EXPECT_TRUE(Closed({middle, polygon.edges.end()})) << p;
+        if (face) {
+            EXPECT_TRUE(Closed({polygon.edges.begin(), middle})) << p;
+        }
+    }
+}
+
+TEST_F(ElementPolygons, TheAxisFilterKeepsThePolygonsAtRightAnglesToTheObjectsAxis)
+{
+    const API_Guid rebar = project_.Place(Tests::Part::Rebar, {.angle = 0.3});
+    const LinkedList<PolygonRecord> polygons = GetElementPolygons(rebar, true);
+    const std::vector<const PolygonRecord*> listed = Listed(polygons);
+    ASSERT_EQ(listed.size(), 4u) << "the top, the bottom and the two long sides";
+    const API_Coord3D axis{std::cos(0.3), std::sin(0.3), 0.0};
+    for (const PolygonRecord* polygon : listed)
+        EXPECT_NEAR(AngleBetween3D(polygon->normal, axis), std::numbers::pi / 2, 1e-4);
+}
+
+TEST_F(ElementPolygons, WhatTheHostCannotDeliverIsPassedOverOrEndsItsPolygon)
+{
+    const API_Guid rebar = project_.Place(Tests::Part::Rebar);
+    auto& faults = Host::Runtime::Get().faults;
+    // The body, the first polygon, its vector, its first entry, that edge and its two vertices come
+    // first; the second entry fails.
+    faults.FailNthCallOf("ACAPI_3D_GetComponent", CallsOf("ACAPI_3D_GetComponent") + 8, APIERR_GENERAL);
+    const LinkedList<PolygonRecord> cut = GetElementPolygons(rebar, false);
+    const std::vector<const PolygonRecord*> listed = Listed(cut);
+    ASSERT_EQ(listed.size(), 6u);
+    EXPECT_EQ(listed[0]->edges.size(), 1u) << "what was read before stays";
+    EXPECT_EQ(listed[1]->edges.size(), 4u);
+
+    faults.FailNthCallOf("ACAPI_3D_GetComponent", CallsOf("ACAPI_3D_GetComponent") + 1, APIERR_GENERAL);
+    EXPECT_EQ(GetElementPolygons(rebar, false).GetCount(), 0) << "the body is passed over";
+    EXPECT_EQ(GetElementPolygons(project_.PlaceElement(API_WallID), false).GetCount(), 0);
+    project_.OpenWindow(project_.AddDetailDrawing(u"Detail", u"D1"));
+    EXPECT_EQ(GetElementPolygons(rebar, false).GetCount(), 0) << "not in the current window";
+}
+
+}  // namespace

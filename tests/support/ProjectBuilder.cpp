@@ -1,0 +1,142 @@
+#include "ProjectBuilder.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Model/Guids.hpp"
+#include "ObjectLibrary.hpp"
+
+namespace Tests {
+namespace {
+
+bool HasShippedLibrary(const Model::Project& project)
+{
+    const auto container = ShippedContainer(Build::English22);
+    return std::any_of(project.libraries.begin(), project.libraries.end(),
+                       [&container](const Model::Library& library) { return library.location == container; });
+}
+
+void SetOwnValue(Model::ParameterList& parameters, std::string_view name, Model::ParameterValue value)
+{
+    if (Model::Parameter* own = Model::FindParameter(parameters, name))
+        own->value = std::move(value);
+    else
+        parameters.push_back({std::string(name), std::move(value)});
+}
+
+}  // namespace
+
+std::string_view NameOf(Part part)
+{
+    switch (part) {
+    case Part::Rebar:
+        return "rf_rebar";
+    case Part::SingleRebar:
+        return "rf_single_rebar";
+    case Part::Stirrup:
+        return "rf_stirrup";
+    case Part::Concrete:
+        return "rf_concrete";
+    case Part::Mesh:
+        return "rf_mesh";
+    case Part::Column:
+        return "rf_column";
+    case Part::Beam:
+        return "rf_beam";
+    case Part::Crowning:
+        return "rf_crowning";
+    case Part::List:
+        return "rf_list";
+    }
+    throw std::invalid_argument("no such part");
+}
+
+ProjectBuilder::ProjectBuilder(Host::Application& host) : host_(host)
+{
+    if (!HasShippedLibrary(host_.Project()))
+        LoadShippedLibrary(host_);
+}
+
+Int16 ProjectBuilder::AddLayer(std::string name, UInt16 flags)
+{
+    auto& layers = host_.Project().layers;
+    Int16 index = 1;
+    for (const Model::Layer& layer : layers)
+        index = std::max<Int16>(index, static_cast<Int16>(layer.index + 1));
+    layers.push_back({index, std::move(name), flags});
+    return index;
+}
+
+void ProjectBuilder::SetLayerFlags(Int16 layer, UInt16 flags)
+{
+    Model::Layer* found = host_.Project().FindLayer(layer);
+    if (found == nullptr)
+        throw std::invalid_argument("no such layer");
+    found->flags = flags;
+}
+
+Int16 ProjectBuilder::AddStory(std::string name, double level)
+{
+    auto& stories = host_.Project().stories;
+    Int16 index = 0;
+    for (const Model::Story& story : stories)
+        index = std::max<Int16>(index, static_cast<Int16>(story.index + 1));
+    stories.push_back({index, std::move(name), level});
+    return index;
+}
+
+void ProjectBuilder::ShowStory(Int16 story) { host_.Project().currentStory = story; }
+
+API_Guid ProjectBuilder::AddDetailDrawing(std::u16string name, std::u16string referenceId)
+{
+    const API_Guid id = Model::NewGuid();
+    host_.Project().databases.push_back(
+        {Model::DatabaseType::DetailDrawing, id, std::move(name), std::move(referenceId)});
+    return id;
+}
+
+void ProjectBuilder::OpenWindow(const API_Guid& database)
+{
+    if (host_.Project().FindDatabase(database) == nullptr)
+        throw std::invalid_argument("no such database");
+    host_.Project().currentDatabase = database;
+}
+
+API_Guid ProjectBuilder::FloorPlan() const { return host_.Project().databases.front().id; }
+
+API_Guid ProjectBuilder::Place(Part part, Placement placement)
+{
+    const Model::LibraryPart& library = LibraryPartOf(part);
+    if (placement.id)
+        SetOwnValue(placement.parameters, "strIronID", *placement.id);
+    if (placement.quality)
+        SetOwnValue(placement.parameters, "strIronQuality", *placement.quality);
+    const API_Guid guid = PlaceObject(
+        host_, NameOf(part),
+        {placement.at, placement.level, placement.angle, placement.mirrored, placement.a.value_or(library.a),
+         placement.b.value_or(library.b), placement.layer, std::move(placement.parameters)});
+    Model::Element& object = Element(guid);
+    if (placement.story)
+        object.head.floorInd = *placement.story;
+    if (host_.RunPartScript(object) != NoError)
+        throw std::runtime_error("the part's script failed on the placed object");
+    return guid;
+}
+
+API_Guid ProjectBuilder::PlaceElement(API_ElemTypeID type, Int16 layer)
+{
+    return Tests::PlaceElement(host_, type, layer);
+}
+
+void ProjectBuilder::Select(const std::vector<API_Guid>& elements) { host_.Select(elements); }
+
+Model::LibraryPart& ProjectBuilder::LibraryPartOf(Part part) { return LoadedPart(host_, NameOf(part)); }
+
+Model::Element& ProjectBuilder::Element(const API_Guid& guid) { return ElementOf(host_, guid); }
+
+Model::ParameterValue ProjectBuilder::ValueOf(const API_Guid& object, std::string_view name)
+{
+    return Tests::ValueOf(host_, object, name);
+}
+
+}  // namespace Tests
