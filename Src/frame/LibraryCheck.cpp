@@ -11,6 +11,7 @@
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/MemoOwner.hpp"
+#include "listing/ObjectRecompute.hpp"
 #include "listing/Parameters.hpp"
 #include "vasalas/AddOnVersion.hpp"
 
@@ -20,7 +21,6 @@ constexpr Int16 kVersionMismatch = 49;
 constexpr Int16 kPreprocessing = 11;
 constexpr Int16 kThisCouldTakeAFewMinutes = 13;
 constexpr std::size_t kQuickSelection = 200;  // up to this many elements the phase shows no percentage
-constexpr UInt32 kScriptOption = 0x10000000;
 constexpr Int32 kMissingMinimum = 9999;
 constexpr Int32 kMissingMaximum = -1;
 
@@ -73,9 +73,7 @@ GSErrCode CheckSelectedElement(const API_Elem_Head& head, const LibraryIndexes& 
         std::find(indexes.begin(), indexes.end(), element.object.libInd) == indexes.end())
         return NoError;
 
-    API_Elem_Head scriptHead = head;
-    UInt32 option = kScriptOption;
-    const GSErrCode scriptError = ACAPI_Goodies(GoodiesCode::RPAS, &scriptHead, &option);
+    const GSErrCode scriptError = RunParameterScript(head);
     if (!ReadVersionBracket(head.guid).Accepts(kAddOnVersion)) {
         ReportMessage(kVersionMismatch);
         return APIERR_GENERAL;

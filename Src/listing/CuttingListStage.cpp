@@ -8,8 +8,8 @@
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/CuttingListTable.hpp"
-#include "listing/ElementMask.hpp"
 #include "listing/MemoOwner.hpp"
+#include "listing/ObjectRecompute.hpp"
 #include "listing/Parameters.hpp"
 
 namespace {
@@ -20,8 +20,6 @@ constexpr Int16 kNoDefaults = 7;
 constexpr Int16 kClickToPlaceList = 29;
 constexpr Int16 kNothingListable = 42;
 constexpr Int16 kInvalidData = 55;
-
-constexpr UInt32 kRunParameterScript = 0x10000000;
 
 void EndWithMessage(PlacementManager& manager, Int16 entry)
 {
@@ -67,29 +65,19 @@ void FillCuttingList(API_AddParType** parameters, const CuttingListTable& table)
     }
 }
 
-bool ChangeListParameters(const API_Element& element, const API_ElementMemo& memo)
-{
-    const API_Elem_Head head = element.header;
-    API_Element mask;
-    MarkEveryField(mask);
-    return ACAPI_Element_ChangeParameters(&head, 1, &element, &memo, &mask) == NoError;
-}
-
 // Runs the list's parameter script on its new data, hands the data to it once more, and marks the
 // list as having its data.
 void RunListScript(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
 {
-    API_Elem_Head head = element.header;
-    UInt32 option = kRunParameterScript;
-    if (ACAPI_Goodies(GoodiesCode::RPAS, &head, &option) != NoError) {
+    if (RunParameterScript(element.header) != NoError) {
         manager.noFinalMessage = true;
         return;
     }
-    bool stored = ChangeListParameters(element, memo.Memo());
+    bool stored = HandBackParameters(element, memo.Memo());
     memo.Fetch(element.header.guid, APIMemoMask_All);
     if (API_AddParType* dataInput = Parameters::Find(memo.Memo().params, "bDataInput"))
         Parameters::WriteBoolean(*dataInput, true);
-    stored = ChangeListParameters(element, memo.Memo()) && stored;
+    stored = HandBackParameters(element, memo.Memo()) && stored;
     if (!stored)
         manager.noFinalMessage = true;
 }
@@ -97,7 +85,7 @@ void RunListScript(PlacementManager& manager, const API_Element& element, MemoOw
 void FillExistingList(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
 {
     const LayerUnlockGuard unlocked(element.header.layer);
-    if (!manager.withoutPlacement && !ChangeListParameters(element, memo.Memo())) {
+    if (!manager.withoutPlacement && !HandBackParameters(element, memo.Memo())) {
         manager.noFinalMessage = true;
         return;
     }

@@ -1,6 +1,6 @@
 #include "listing/ObjectRecompute.hpp"
 
-#include <cstring>
+#include "listing/ElementMask.hpp"
 
 namespace {
 
@@ -8,12 +8,12 @@ constexpr UInt32 kScriptOption = 0x10000000;
 
 }  // namespace
 
-void HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
+bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
 {
     const API_Elem_Head head = element.header;
     API_Element mask;
-    std::memset(static_cast<void*>(&mask), 0xFF, sizeof mask);
-    ACAPI_Element_ChangeParameters(&head, 1, &element, &memo, &mask);
+    MarkEveryField(mask);
+    return ACAPI_Element_ChangeParameters(&head, 1, &element, &memo, &mask) == NoError;
 }
 
 GSErrCode RunParameterScript(const API_Elem_Head& head)

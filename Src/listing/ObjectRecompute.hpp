@@ -5,9 +5,9 @@
 #include "ACAPI.hpp"
 
 // Hands the memo's parameter list back to the object with the parameter-change service: one head,
-// a copy of the object's, with its element record and an element mask with every bit set. The
-// host's answer is not looked at.
-void HandBackParameters(const API_Element& element, const API_ElementMemo& memo);
+// a copy of the object's, with its element record and an element mask with every bit set. Answers
+// whether the host took it.
+bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo);
 
 // Runs the object's parameter script on the head; answers the host's error.
 GSErrCode RunParameterScript(const API_Elem_Head& head);
