@@ -7,7 +7,6 @@
 #include "DG/FileDialog.hpp"
 #include "FTM/FileTypeManager.hpp"
 #include "GS/Memory.hpp"
-#include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/Report.hpp"
 #include "listing/MemoOwner.hpp"
@@ -36,7 +35,7 @@ ListSelection ReadSelectedList(Int32 listIndex, API_Guid& list)
         return ListSelection::NotOneList;
     API_Elem_Head head;
     if (ACAPI_Goodies(GoodiesCode::NTOE, &entries.front(), &head) != NoError || head.typeID != API_ObjectID ||
-        !IsLayerUsable(head.layer))
+        !ACAPI_Element_Filter(head.guid, APIFilt_OnVisLayer))
         return ListSelection::NotOneList;
     API_Element element{};
     element.header = head;
