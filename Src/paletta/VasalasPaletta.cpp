@@ -3,6 +3,7 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "frame/ResourceIds.hpp"
+#include "listing/CuttingListCommand.hpp"
 #include "listing/CuttingListExport.hpp"
 #include "paletta/CommandPrologue.hpp"
 #include "paletta/PaletteIdentity.hpp"
@@ -172,6 +173,9 @@ void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
     if (row == nullptr)
         return;
     switch (static_cast<Int32>(row - rows_.data())) {
+    case CuttingListRow:
+        RunWithPrologue([] { RunCuttingListPlacement(CollectionScope::SelectionOrEvery, false); });
+        break;
     case ExportRow:
         RunWithPrologue(ExportCuttingList);
         break;
