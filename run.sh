@@ -5,5 +5,6 @@ cd "$(dirname "$0")"
 scripts/ensure-packages.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build/release -j "$(nproc)" > /dev/null
-build/release/host/cli/hostsim --addon build/release/Src/Tolvane_AC22_int.so \
-  --project examples/project.json examples/session.json "$@"
+# The session writes its export into the build folder.
+cd build/release
+host/cli/hostsim --addon Src/Tolvane_AC22_int.so --project ../../examples/project.json ../../examples/session.json "$@"

@@ -109,6 +109,11 @@ GSErrCode AddLibrary(const void* container)
                     [location](const Model::Library& library) { return IO::Location(library.location) == *location; }))
         return NoError;
     auto& journal = Runtime::Get().journal;
+    std::vector<Model::Element*> partless;
+    for (Model::Element& element : Project().elements) {
+        if (element.head.typeID == API_ObjectID && Project().SearchLibraryPart(element.object.libraryPart) == 0)
+            partless.push_back(&element);
+    }
     try {
         libraries.push_back(Model::LoadLibraryContainer(location->Path()));
     } catch (const Model::LibraryContainerError& error) {
@@ -116,6 +121,9 @@ GSErrCode AddLibrary(const void* container)
         return APIERR_GENERAL;
     }
     journal.Record("library", "added " + location->Path().filename().string());
+    // Objects whose part the library brings are computed, as when they were placed.
+    for (Model::Element* object : partless)
+        RunPartScript(Application::Current(), *object);
     return NoError;
 }
 
