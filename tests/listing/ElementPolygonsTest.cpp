@@ -8,17 +8,14 @@
 
 #include "ACAPI.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/ElementData.hpp"
 
 namespace {
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
+using Tests::CallsOf;
 
 std::vector<const PolygonRecord*> Listed(const LinkedList<PolygonRecord>& polygons)
 {

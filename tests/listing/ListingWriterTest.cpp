@@ -6,9 +6,11 @@
 #include "ACAPI.hpp"
 #include "Host/CodePage.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "Model/Guids.hpp"
 #include "ObjectLibrary.hpp"
+#include "ProjectBuilder.hpp"
 #include "listing/ListingRun.hpp"
 #include "listing/PlacementManager.hpp"
 
@@ -20,7 +22,7 @@ constexpr Int16 kOtherLockedLayer = 3;
 using Texts = std::vector<std::u16string>;
 using Values = std::vector<double>;
 
-std::vector<std::string> Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::Reports;
 
 // A listing run whose groups are made in code, over objects placed in the host's project, as the
 // collection leaves them for the writer.
@@ -29,7 +31,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>()));
-        Tests::LoadShippedLibrary(host_);
         host_.Project().layers.push_back({kLockedLayer, "Locked", Model::kLayerLocked});
         host_.Project().layers.push_back({kOtherLockedLayer, "Locked too", Model::kLayerLocked});
         // A cutting-list run, as the command sets it up.
@@ -48,8 +49,8 @@ protected:
     IronProperties& AddRebar(IronArrayByProperty* group, std::vector<double> data, Int16 layer = 1)
     {
         const API_Guid guid =
-            Tests::PlaceObject(host_, "rf_rebar", {.layer = layer, .parameters = {{"strIronID", u"A0"}}});
-        Tests::ElementOf(host_, guid).elementId = u"A0";
+            project_.PlaceWithoutScript("rf_rebar", {.layer = layer, .parameters = {{"strIronID", u"A0"}}});
+        project_.Element(guid).elementId = u"A0";
         IronProperties& record = run_.NewIronRecord();
         record.elementGuid = guid;
         record.isRebar = true;
@@ -77,7 +78,7 @@ protected:
         Model::TextArray ironId{static_cast<Int32>(rowIds.size()), 1, {}};
         for (const std::string& rowId : rowIds)
             ironId.values.push_back(Host::FromUtf8(rowId));
-        const API_Guid guid = Tests::PlaceObject(host_, "rf_beam", {.parameters = {{"ironID", ironId}}});
+        const API_Guid guid = project_.PlaceWithoutScript("rf_beam", {.parameters = {{"ironID", ironId}}});
         ComplexIronProperties& record = run_.NewComplexRecord();
         record.elementGuid = guid;
         record.rows = record.listingRows = static_cast<Int32>(rowIds.size());
@@ -100,7 +101,7 @@ protected:
 
     API_Guid PlaceList(Int16 layer = 1)
     {
-        manager_.listGuid = Tests::PlaceObject(host_, "rf_list", {.layer = layer});
+        manager_.listGuid = project_.PlaceWithoutScript("rf_list", {.layer = layer});
         return manager_.listGuid;
     }
 
@@ -111,7 +112,7 @@ protected:
 
     Model::ParameterValue Value(const API_Guid& object, const char* name)
     {
-        return Tests::ValueOf(host_, object, name);
+        return project_.ValueOf(object, name);
     }
     Model::TextArray TextsOf(const API_Guid& object, const char* name)
     {
@@ -121,7 +122,7 @@ protected:
     {
         return std::get<Model::NumberArray>(Value(object, name));
     }
-    std::u16string IdTextOf(const API_Guid& object) { return Tests::ElementOf(host_, object).elementId; }
+    std::u16string IdTextOf(const API_Guid& object) { return project_.Element(object).elementId; }
     bool IsLocked(Int16 layer) { return (host_.Project().FindLayer(layer)->flags & Model::kLayerLocked) != 0; }
 
     // The rf_list objects in the project.
@@ -136,6 +137,7 @@ protected:
     }
 
     Host::Application host_;
+    Tests::ProjectBuilder project_{host_};
     ListingRun run_;
     PlacementManager manager_;
 };

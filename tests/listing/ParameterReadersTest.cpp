@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "ACAPI.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/ElementData.hpp"
@@ -22,18 +22,14 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* kOnlyManuallyPlaced = "Only manually placed rebar objects can be used!";
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
+using Tests::CallsOf;
 
 void FailNextCallOf(const std::string& service)
 {
     Host::Runtime::Get().faults.FailNthCallOf(service, CallsOf(service) + 1, APIERR_GENERAL);
 }
 
-Texts Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::Reports;
 
 template <class Record>
 struct Reading {
