@@ -11,6 +11,7 @@
 #include "HostApp/Application.hpp"
 #include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
+#include "ProgressWindowOpening.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/PlacementManager.hpp"
 
@@ -79,9 +80,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>()));
-        GS::UniString title(u"Optimization");
-        Int32 phases = 10;
-        ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+        ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 10), NoError);
         manager_.placeList = true;
     }
 

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "ACAPI.hpp"
+#include "GroupBuilder.hpp"
 #include "Host/CodePage.hpp"
 #include "HostApp/Application.hpp"
 #include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "Model/Guids.hpp"
 #include "ObjectLibrary.hpp"
+#include "ProgressWindowOpening.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/ListingRun.hpp"
 #include "listing/PlacementManager.hpp"
@@ -66,10 +68,7 @@ protected:
 
     IronArrayByProperty& RebarGroup(const std::string& id, std::vector<double> data = {3.0}, Int16 layer = 1)
     {
-        IronProperties& record = AddRebar(nullptr, std::move(data), layer);
-        auto& group = *run_.ironGroups.emplace_back(std::make_unique<IronArrayByProperty>(record, id));
-        group.members.push_back(&record);
-        return group;
+        return Tests::StartGroup(run_, AddRebar(nullptr, std::move(data), layer), id);
     }
 
     // A beam object whose members' rows carry these IDs; its record starts a complex group.
@@ -94,9 +93,7 @@ protected:
         }
         record.ids = rowIds;
         record.qualities = std::vector<std::string>(rowIds.size(), "B500B");
-        auto& group = *run_.complexGroups.emplace_back(std::make_unique<ComplexIronArrayByProperty>(&record, id));
-        group.members.push_back(&record);
-        return group;
+        return Tests::StartGroup(run_, record, id);
     }
 
     API_Guid PlaceList(Int16 layer = 1)
@@ -414,9 +411,7 @@ TEST_F(ListingWriter, AMemberThatCannotBeReadIsPassedOver)
 
 TEST_F(ListingWriter, ShowsOneProgressStepPerGroupAndClosesTheWindow)
 {
-    GS::UniString title(u"Optimization");
-    Int32 phases = 10;
-    ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+    ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 10), NoError);
     PlaceList();
     RebarGroup("1");
     RebarGroup("2");
@@ -434,15 +429,12 @@ TEST_F(ListingWriter, ShowsOneProgressStepPerGroupAndClosesTheWindow)
 TEST_F(ListingWriter, MoreThan200GroupsShowTheirPercentage)
 {
     for (const int groups : {200, 201}) {
-        GS::UniString title(u"Optimization");
-        Int32 phases = 10;
-        ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+        ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 10), NoError);
         run_.ironGroups.clear();
         for (int k = 0; k < groups; ++k) {
             IronProperties& record = run_.NewIronRecord();
             record.elementGuid = Model::NewGuid();  // no such object: passed over
-            run_.ironGroups.push_back(std::make_unique<IronArrayByProperty>(record, std::to_string(k)));
-            run_.ironGroups.back()->members.push_back(&record);
+            Tests::StartGroup(run_, record, std::to_string(k));
         }
         manager_.placeList = false;
         Write();
@@ -454,9 +446,7 @@ TEST_F(ListingWriter, MoreThan200GroupsShowTheirPercentage)
 
 TEST_F(ListingWriter, ASilentRunShowsNoProgress)
 {
-    GS::UniString title(u"Create");
-    Int32 phases = 1;
-    ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+    ASSERT_EQ(Tests::OpenProgressWindow(u"Create", 1), NoError);
     RebarGroup("1");
     RunAsComplexCommand();
     Write("E1");
