@@ -9,6 +9,7 @@
 #include "HostApp/Application.hpp"
 #include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
+#include "ModelBounds.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/ElementData.hpp"
 #include "listing/ParameterReaders.hpp"
@@ -68,15 +69,6 @@ protected:
         Reading<ComplexIronProperties> reading;
         reading.ok = GetComplexIronData(data.element, data.memo, reading.id, reading.record);
         return reading;
-    }
-
-    static API_Box3D BoundsOf(const API_Guid& object)
-    {
-        API_Elem_Head head;
-        head.guid = object;
-        API_Box3D box;
-        EXPECT_EQ(ACAPI_Database(DatabaseCode::CABO, &head, &box), NoError);
-        return box;
     }
 
     double Number(const API_Guid& object, const char* name) { return std::get<double>(project_.ValueOf(object, name)); }
@@ -160,7 +152,7 @@ TEST_F(ParameterReaders, ARebarTypeObjectBecomesItsRecordAndItsID)
     EXPECT_EQ(record.level, 0.25);
     EXPECT_EQ(record.angle, 0.5);
     EXPECT_TRUE(record.mirrored);
-    const API_Box3D box = BoundsOf(stirrup);
+    const API_Box3D box = Tests::BoundsOf(stirrup);
     EXPECT_EQ(record.box, (std::array<double, 4>{box.xMin, box.yMin, box.xMax, box.yMax}));
     EXPECT_EQ(Number(stirrup, "dummy"), 1.0) << "written so that the host computes the object again";
 }
@@ -202,7 +194,7 @@ TEST_F(ParameterReaders, ACrowningsRebarCountsWhereItStandsWithTheCrowningsData)
     ASSERT_TRUE(beam.ok);
     EXPECT_EQ(beam.record.symbMin, (std::array<double, 3>{0, 0, 0}));
     EXPECT_EQ(beam.record.symbMax, (std::array<double, 3>{2, 0, 3}));
-    const API_Box3D box = BoundsOf(rebar);
+    const API_Box3D box = Tests::BoundsOf(rebar);
     EXPECT_EQ(beam.record.box, (std::array<double, 4>{box.xMin, box.yMin, box.xMax, box.yMax}));
     EXPECT_EQ(beam.record.data, data.values);
 
