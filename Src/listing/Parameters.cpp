@@ -49,6 +49,15 @@ std::optional<std::size_t> CellCount(Int32 rows, Int32 columns)
 
 std::size_t HandleBytes(GSConstHandle handle) { return static_cast<std::size_t>(std::max(BMGetHandleSize(handle), 0)); }
 
+// The whole handle as UTF-16 units: the texts of a text array, each behind a terminating zero.
+std::u16string UnitsOf(GSConstHandle handle)
+{
+    std::u16string units(HandleBytes(handle) / sizeof(char16_t), u'\0');
+    if (!units.empty())
+        std::memcpy(units.data(), *handle, units.size() * sizeof(char16_t));
+    return units;
+}
+
 // Resizes (or first allocates) the record's array handle; the record keeps its old handle on failure.
 GSErrCode ResizeArray(API_AddParType& record, std::size_t bytes)
 {
@@ -60,6 +69,18 @@ GSErrCode ResizeArray(API_AddParType& record, std::size_t bytes)
     if (resized == nullptr)
         return APIERR_GENERAL;
     record.value.array = resized;
+    return NoError;
+}
+
+// Puts the bytes into the record's array handle as a rows × columns array.
+GSErrCode StoreArray(API_AddParType& record, Int32 rows, Int32 columns, const void* bytes, std::size_t size)
+{
+    if (const GSErrCode error = ResizeArray(record, size))
+        return error;
+    record.dim1 = rows;
+    record.dim2 = columns;
+    if (size > 0)
+        std::memcpy(*record.value.array, bytes, size);
     return NoError;
 }
 
@@ -167,12 +188,10 @@ std::optional<TextArray> ReadTexts(const API_AddParType& record)
     const auto cells = CellCount(record.dim1, record.dim2);
     if (!cells || record.value.array == nullptr)
         return std::nullopt;
-    const std::size_t units = HandleBytes(record.value.array) / sizeof(char16_t);
+    const std::u16string all = UnitsOf(record.value.array);
+    const std::size_t units = all.size();
     if (*cells > units)
         return std::nullopt;  // every string needs at least its terminating zero
-    std::u16string all(units, u'\0');
-    if (units > 0)
-        std::memcpy(all.data(), *record.value.array, units * sizeof(char16_t));
     TextArray array{record.dim1, record.dim2, {}};
     array.values.reserve(*cells);
     std::size_t position = 0;
@@ -189,10 +208,8 @@ std::optional<std::vector<std::u16string>> ReadUnicodeTexts(const API_AddParType
     const auto cells = CellCount(record.dim1, record.dim2);
     if (!cells || record.value.array == nullptr)
         return std::nullopt;
-    const std::size_t units = HandleBytes(record.value.array) / sizeof(char16_t);
-    std::u16string all(units, u'\0');
-    if (units > 0)
-        std::memcpy(all.data(), *record.value.array, units * sizeof(char16_t));
+    const std::u16string all = UnitsOf(record.value.array);
+    const std::size_t units = all.size();
     std::vector<std::u16string> texts;
     std::size_t position = 0;
     while (texts.size() < *cells && position < units) {
@@ -208,13 +225,7 @@ GSErrCode WriteNumbers(API_AddParType& record, Int32 rows, Int32 columns, std::s
     const auto cells = CellCount(rows, columns);
     if (!cells || *cells != values.size())
         return APIERR_BADPARS;
-    if (const GSErrCode error = ResizeArray(record, values.size() * sizeof(double)))
-        return error;
-    record.dim1 = rows;
-    record.dim2 = columns;
-    if (!values.empty())
-        std::memcpy(*record.value.array, values.data(), values.size() * sizeof(double));
-    return NoError;
+    return StoreArray(record, rows, columns, values.data(), values.size() * sizeof(double));
 }
 
 GSErrCode WriteTexts(API_AddParType& record, Int32 rows, Int32 columns, std::span<const std::string> values)
@@ -227,13 +238,7 @@ GSErrCode WriteTexts(API_AddParType& record, Int32 rows, Int32 columns, std::spa
         joined += ToUtf16(text);
         joined += u'\0';
     }
-    if (const GSErrCode error = ResizeArray(record, joined.size() * sizeof(char16_t)))
-        return error;
-    record.dim1 = rows;
-    record.dim2 = columns;
-    if (!joined.empty())
-        std::memcpy(*record.value.array, joined.data(), joined.size() * sizeof(char16_t));
-    return NoError;
+    return StoreArray(record, rows, columns, joined.data(), joined.size() * sizeof(char16_t));
 }
 
 }  // namespace Parameters

@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
-#include "ObjectLibrary.hpp"
+#include "ProjectBuilder.hpp"
 #include "TempFolder.hpp"
 #include "paletta/CommandPrologue.hpp"
 
 namespace {
 
-std::vector<std::string> Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::Reports;
 
 class CommandPrologue : public testing::Test {
 protected:
@@ -63,7 +64,7 @@ TEST_F(CommandPrologue, ACancelledCheckEndsTheRequestSilently)
 {
     Load();
     Run();
-    host_.Select({Tests::PlaceObject(host_, "rf_rebar")});
+    host_.Select({Tests::ProjectBuilder(host_).PlaceWithoutScript("rf_rebar")});
     Host::ProgressCancel cancelAtOnce;
     cancelAtOnce.atQuery = 1;
     Host::Runtime::Get().user.progressCancel = cancelAtOnce;

@@ -7,6 +7,7 @@
 #include "HostApp/AddOnLibrary.hpp"
 #include "Host/CodePage.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "paletta/PaletteIdentity.hpp"
 
@@ -14,11 +15,7 @@ namespace {
 
 using Tests::Build;
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
+using Tests::CallsOf;
 
 TEST(EntryPoints, RunNothingBeforeTheHostHandsOverItsFunctionTable)
 {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "frame/Layers.hpp"
 
@@ -16,11 +16,7 @@ constexpr Int16 kLocked = 3;
 constexpr Int16 kHiddenAndLocked = 4;
 constexpr Int16 kUnknown = 99;
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
+using Tests::CallsOf;
 
 class Layers : public testing::Test {
 protected:

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "ObjectLibrary.hpp"
+#include "ProjectBuilder.hpp"
 #include "frame/LibraryCheck.hpp"
 #include "frame/LibraryLoading.hpp"
 
@@ -15,13 +16,8 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
-
-std::vector<std::string> Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::CallsOf;
+using Tests::Reports;
 
 class LibraryCheck : public testing::Test {
 protected:
@@ -39,7 +35,7 @@ protected:
 
     API_Guid Rebar(double minApiVersion = 206.0, double maxApiVersion = 206.0)
     {
-        return Tests::PlaceObject(host_, "rf_rebar",
+        return Project().PlaceWithoutScript("rf_rebar",
                                   {.parameters = {{"minApiVersion", minApiVersion}, {"maxApiVersion", maxApiVersion}}});
     }
 
@@ -47,9 +43,12 @@ protected:
     {
         std::vector<API_Guid> walls;
         for (int i = 0; i < count; ++i)
-            walls.push_back(Tests::PlaceElement(host_, API_WallID));
+            walls.push_back(Project().PlaceElement(API_WallID));
         return walls;
     }
+
+    // Placing through the builder after the set-up: the add-on has loaded the library by then.
+    Tests::ProjectBuilder Project() { return Tests::ProjectBuilder(host_); }
 
     Host::Application host_;
 };
@@ -181,7 +180,7 @@ TEST(LibraryCheckVersions, LetThroughOnlyObjectsWhoseBracketHolds206)
             else
                 std::erase_if(beam.parameters, [name](const Model::Parameter& p) { return p.name == name; });
         }
-        host.Select({Tests::PlaceObject(host, "rf_beam", {.parameters = values})});
+        host.Select({Tests::ProjectBuilder(host).PlaceWithoutScript("rf_beam", {.parameters = values})});
 
         EXPECT_EQ(CheckLibraryParts(false, false), c.passes ? NoError : APIERR_GENERAL) << c.name;
         EXPECT_EQ(Reports(), c.passes ? std::vector<std::string>{}
@@ -241,12 +240,12 @@ TEST_F(LibraryCheck, PassesOverWallsSlabsAndObjectsOfOtherParts)
                            1.0,
                            {{"minApiVersion", 999.0}, {"maxApiVersion", 999.0}}});
     host_.Project().libraries.push_back(other);
-    const API_Guid chair = Tests::PlaceObject(host_, "chair");
-    const API_Guid missingPart = Tests::PlaceObject(host_, "rf_mesh");
-    Tests::ElementOf(host_, missingPart).object.libraryPart =
+    const API_Guid chair = Project().PlaceWithoutScript("chair");
+    const API_Guid missingPart = Project().PlaceWithoutScript("rf_mesh");
+    Project().Element(missingPart).object.libraryPart =
         "{99999999-2222-3333-4444-555555555555}-{00000000-0000-0000-0000-000000000000}";
 
-    host_.Select({Tests::PlaceElement(host_, API_WallID), Tests::PlaceElement(host_, API_SlabID), chair, missingPart});
+    host_.Select({Project().PlaceElement(API_WallID), Project().PlaceElement(API_SlabID), chair, missingPart});
     EXPECT_EQ(CheckLibraryParts(false, false), NoError);
     EXPECT_TRUE(Reports().empty());
     EXPECT_EQ(CallsOf("ParameterScript"), 0);

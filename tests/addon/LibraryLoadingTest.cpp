@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "Deliverables.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "ObjectLibrary.hpp"
 #include "TempFolder.hpp"
@@ -12,13 +12,8 @@
 
 namespace {
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
-
-std::vector<std::string> Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::CallsOf;
+using Tests::Reports;
 
 TEST(LibraryLoading, AddsTheContainerBesideTheAddOnOnce)
 {

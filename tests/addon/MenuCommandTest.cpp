@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "Deliverables.hpp"
 #include "Host/PaletteUser.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 
 namespace {
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
+using Tests::CallsOf;
+using Tests::Reports;
 
 struct GuardCase {
     const char* name;
@@ -53,7 +50,7 @@ TEST(MenuCommand, EveryMenuAnswersZeroAndLeavesNoReport)
     ASSERT_TRUE(host.Load(Tests::DeliverablePath(Tests::Build::English22)));
     for (const Int16 menuId : {Int16{32511}, Int16{32512}, Int16{32515}, Int16{32599}})
         host.PickMenu(menuId, 1);
-    EXPECT_TRUE(Host::Runtime::Get().journal.TextsOf("report").empty());
+    EXPECT_TRUE(Reports().empty());
     EXPECT_TRUE(Host::Runtime::Get().journal.TextsOf("unanswered").empty());
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ObjectLibrary.hpp"
+#include "HostRecords.hpp"
 #include "PaletteFixture.hpp"
 
 namespace {
 
-std::vector<std::string> Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::Reports;
 
 class PaletteButtons : public Tests::PaletteFixture {
 protected:

@@ -26,7 +26,7 @@ protected:
     {
         std::vector<API_Guid> elements;
         for (const API_ElemTypeID type : GetParam().selected)
-            elements.push_back(Place(type));
+            elements.push_back(project.PlaceElement(type));
         host.Select(elements);
     }
 };
@@ -76,7 +76,7 @@ class PaletteEnabling : public Tests::PaletteFixture {};
 
 TEST_F(PaletteEnabling, AFailingSelectionQueryLeavesOnlyTheCuttingList)
 {
-    host.Select({Place(API_SlabID)});
+    host.Select({project.PlaceElement(API_SlabID)});
     Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Selection_Get", 1, APIERR_GENERAL);
     OpenFromMenu();
     EXPECT_EQ(EnabledRows(), (Tests::RowStates{off, off, off, off, off, on, off}));
@@ -86,13 +86,13 @@ TEST_F(PaletteEnabling, AnEntryTheHostCannotReadCountsAsNoSlabWallOrObject)
 {
     OpenFromMenu();
     Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Goodies", 1, APIERR_GENERAL);
-    host.Select({Place(API_SlabID)});
+    host.Select({project.PlaceElement(API_SlabID)});
     EXPECT_EQ(EnabledRows(), (Tests::RowStates{on, on, on, off, off, on, off}));
 }
 
 TEST_F(PaletteEnabling, ASelectionChangeWithoutAPaletteIsHarmless)
 {
-    host.Select({Place(API_WallID)});
+    host.Select({project.PlaceElement(API_WallID)});
     EXPECT_EQ(GetPalette(), nullptr);
 }
 

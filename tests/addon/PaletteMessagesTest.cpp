@@ -109,7 +109,7 @@ TEST_F(PaletteMessages, CloseDeletesThePaletteAndOpenMakesANewOne)
     EXPECT_EQ(Send(APIPalMsg_Open), NoError);
     ASSERT_NE(GetPalette(), nullptr);
     EXPECT_TRUE(Palette().IsVisible());
-    host.Select({Place(API_ObjectID)});
+    host.Select({project.PlaceElement(API_ObjectID)});
     ASSERT_TRUE(user.Choose(Row(VasalasPaletta::BeamRow).Control().GetId(), VasalasPaletta::EditItem));
 
     Host::SendPaletteMessage(host, APIPalMsg_Close);

@@ -86,7 +86,7 @@ TEST_F(PaletteRows, StartsWithItsSevenRowsEnabledAndOnCreate)
 
 TEST_F(PaletteRows, ToolTipsFollowTheItemThePushMenuShows)
 {
-    host.Select({Place(API_ObjectID)});
+    host.Select({project.PlaceElement(API_ObjectID)});
     OpenFromMenu();
     const PaletteRow& beam = Row(VasalasPaletta::BeamRow);
     EXPECT_EQ(ToolTipOf(beam.Control().GetId()), Tip(2));

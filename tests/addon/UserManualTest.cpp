@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Host/CodePage.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "TempFolder.hpp"
 
@@ -32,11 +32,8 @@ private:
     std::filesystem::path file_;
 };
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
+using Tests::CallsOf;
+using Tests::Reports;
 
 class UserManual : public testing::Test {
 protected:
@@ -51,7 +48,7 @@ protected:
     std::vector<std::string> Opened()
     {
         EXPECT_TRUE(host_.PickMenu(u"User's manual"));
-        EXPECT_TRUE(Host::Runtime::Get().journal.TextsOf("report").empty());
+        EXPECT_TRUE(Reports().empty());
         return Host::Runtime::Get().journal.TextsOf("shell");
     }
 

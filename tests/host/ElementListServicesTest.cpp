@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "ACAPI.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "Model/Guids.hpp"
 #include "ProjectBuilder.hpp"
@@ -78,9 +78,8 @@ TEST_F(ElementListServices, FilterTellsWhetherAnElementOfTheCurrentWindowPasses)
     EXPECT_FALSE(ACAPI_Element_Filter(rebar, APIFilt_None)) << "not in the current window";
 
     project_.OpenWindow(project_.FloorPlan());
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    const auto filtered = static_cast<int>(std::count(calls.begin(), calls.end(), "ACAPI_Element_Filter"));
-    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_Filter", filtered + 1, APIERR_GENERAL);
+    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_Filter", Tests::CallsOf("ACAPI_Element_Filter") + 1,
+                                              APIERR_GENERAL);
     EXPECT_FALSE(ACAPI_Element_Filter(rebar, APIFilt_None)) << "a failed call passes nothing";
 }
 

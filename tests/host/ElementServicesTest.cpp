@@ -9,6 +9,7 @@
 #include "LinkedAddOn.hpp"
 #include "Model/Guids.hpp"
 #include "ObjectLibrary.hpp"
+#include "ProjectBuilder.hpp"
 
 namespace {
 
@@ -17,11 +18,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>()));
-        Tests::LoadShippedLibrary(host_);
         host_.Project().layers.push_back({2, "Locked", Model::kLayerLocked});
     }
 
-    API_Guid Rebar(Tests::ObjectSettings settings = {}) { return Tests::PlaceObject(host_, "rf_rebar", std::move(settings)); }
+    API_Guid Rebar(Tests::Placement settings = {}) { return project_.PlaceWithoutScript("rf_rebar", std::move(settings)); }
 
     static API_AddParType* Record(API_ElementMemo& memo, const char* name)
     {
@@ -44,6 +44,7 @@ protected:
     }
 
     Host::Application host_;
+    Tests::ProjectBuilder project_{host_};
 };
 
 TEST_F(ElementServices, GetFillsTheObjectRecord)
@@ -63,7 +64,7 @@ TEST_F(ElementServices, GetFillsTheObjectRecord)
     EXPECT_EQ(element.object.a, 3.0);
     EXPECT_EQ(element.object.b, 0.2);
 
-    Tests::ElementOf(host_, rebar).object.libraryPart =
+    project_.Element(rebar).object.libraryPart =
         "{00000000-1111-2222-3333-444444444444}-{00000000-0000-0000-0000-000000000000}";
     ASSERT_EQ(ACAPI_Element_Get(&element), NoError);
     EXPECT_EQ(element.object.libInd, 0) << "its part is missing";
@@ -75,7 +76,7 @@ TEST_F(ElementServices, GetKnowsOnlyElementsOfTheCurrentWindow)
     API_Element element{};
     element.header.guid = Model::NewGuid();
     EXPECT_NE(ACAPI_Element_Get(&element), NoError);
-    Tests::ElementOf(host_, rebar).database = Model::NewGuid();
+    project_.Element(rebar).database = Model::NewGuid();
     element.header.guid = rebar;
     EXPECT_NE(ACAPI_Element_Get(&element), NoError);
 }
@@ -83,7 +84,7 @@ TEST_F(ElementServices, GetKnowsOnlyElementsOfTheCurrentWindow)
 TEST_F(ElementServices, TheMemoHoldsThePartsTheMaskAsksFor)
 {
     const API_Guid rebar = Rebar({.parameters = {{"strIronID", u"A7"}, {"ironData", Model::NumberArray{1, 1, {2.5}}}}});
-    Tests::ElementOf(host_, rebar).elementId = u"A7";
+    project_.Element(rebar).elementId = u"A7";
 
     API_ElementMemo memo;
     ASSERT_EQ(ACAPI_Element_GetMemo(rebar, &memo, APIMemoMask_AddPars), NoError);
@@ -103,7 +104,7 @@ TEST_F(ElementServices, TheMemoHoldsThePartsTheMaskAsksFor)
     EXPECT_NE(memo.params, nullptr);
     ACAPI_DisposeElemMemoHdls(&memo);
 
-    const API_Guid wall = Tests::PlaceElement(host_, API_WallID);
+    const API_Guid wall = project_.PlaceElement(API_WallID);
     ASSERT_EQ(ACAPI_Element_GetMemo(wall, &memo, APIMemoMask_All), NoError);
     EXPECT_EQ(memo.params, nullptr);
     ACAPI_DisposeElemMemoHdls(&memo);
@@ -131,8 +132,8 @@ TEST_F(ElementServices, ChangeParametersWritesTheListWhateverTheMaskAndRunsTheSc
     EXPECT_EQ(ChangeParameters(rebar, memo), NoError);
     ACAPI_DisposeElemMemoHdls(&memo);
 
-    EXPECT_EQ(Tests::ValueOf(host_, rebar, "strIronID"), Model::ParameterValue(u"B2"));
-    const auto listing = std::get<Model::NumberArray>(Tests::ValueOf(host_, rebar, "ironListingData"));
+    EXPECT_EQ(project_.ValueOf(rebar, "strIronID"), Model::ParameterValue(u"B2"));
+    const auto listing = std::get<Model::NumberArray>(project_.ValueOf(rebar, "ironListingData"));
     EXPECT_EQ(listing.values.at(0), 4.0) << "the script counted the pieces written";
     EXPECT_DOUBLE_EQ(listing.values.at(3), 12.0);
     EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("model").size(), 1u) << "a change outside an undoable command";
@@ -147,8 +148,8 @@ TEST_F(ElementServices, ChangeParametersKeepsWhatAMalformedRecordWouldBreak)
     std::memset(Record(memo, "iPosition")->name, 'x', API_NameLen);
     EXPECT_EQ(ChangeParameters(rebar, memo), NoError);
     ACAPI_DisposeElemMemoHdls(&memo);
-    EXPECT_EQ(Tests::ValueOf(host_, rebar, "ironData"), Model::ParameterValue(Model::NumberArray{1, 2, {1.0, 2.0}}));
-    EXPECT_EQ(Tests::ValueOf(host_, rebar, "iPosition"), Model::ParameterValue(1.0));
+    EXPECT_EQ(project_.ValueOf(rebar, "ironData"), Model::ParameterValue(Model::NumberArray{1, 2, {1.0, 2.0}}));
+    EXPECT_EQ(project_.ValueOf(rebar, "iPosition"), Model::ParameterValue(1.0));
 }
 
 TEST_F(ElementServices, ChangeParametersRefusesObjectsOnLockedLayers)
@@ -159,7 +160,7 @@ TEST_F(ElementServices, ChangeParametersRefusesObjectsOnLockedLayers)
     std::memcpy(Record(memo, "strIronID")->value.uStr, u"B2", 3 * sizeof(char16_t));
     EXPECT_EQ(ChangeParameters(rebar, memo), APIERR_REFUSEDCMD);
     ACAPI_DisposeElemMemoHdls(&memo);
-    EXPECT_EQ(Tests::ValueOf(host_, rebar, "strIronID"), Model::ParameterValue(u"A1"));
+    EXPECT_EQ(project_.ValueOf(rebar, "strIronID"), Model::ParameterValue(u"A1"));
 }
 
 TEST_F(ElementServices, TheParameterScriptRunsOnRequestAndItsFailureCanBeForced)
@@ -169,14 +170,14 @@ TEST_F(ElementServices, TheParameterScriptRunsOnRequestAndItsFailureCanBeForced)
     head.guid = rebar;
     UInt32 option = 0x10000000;
     ASSERT_EQ(ACAPI_Goodies(GoodiesCode::RPAS, &head, &option), NoError);
-    EXPECT_EQ(std::get<Model::NumberArray>(Tests::ValueOf(host_, rebar, "ironListingData")).values.at(1), 2.0);
+    EXPECT_EQ(std::get<Model::NumberArray>(project_.ValueOf(rebar, "ironListingData")).values.at(1), 2.0);
 
     Host::Runtime::Get().faults.FailNthCallOf("ParameterScript", 2, APIERR_GENERAL);
     EXPECT_EQ(ACAPI_Goodies(GoodiesCode::RPAS, &head, &option), APIERR_GENERAL);
     host_.Scripts().Set("bar", [](Model::PlacedObject&) { return APIERR_BADPARS; });
     EXPECT_EQ(ACAPI_Goodies(GoodiesCode::RPAS, &head, &option), APIERR_BADPARS);
 
-    head.guid = Tests::PlaceElement(host_, API_SlabID);
+    head.guid = project_.PlaceElement(API_SlabID);
     EXPECT_NE(ACAPI_Goodies(GoodiesCode::RPAS, &head, &option), NoError);
     Tests::LoadedPart(host_, "rf_rebar").script = "unknown";
     head.guid = rebar;

@@ -9,6 +9,7 @@
 #include "LinkedAddOn.hpp"
 #include "Model/Guids.hpp"
 #include "ObjectLibrary.hpp"
+#include "ProjectBuilder.hpp"
 #include "listing/ElementMask.hpp"
 #include "listing/MemoOwner.hpp"
 #include "listing/Parameters.hpp"
@@ -25,14 +26,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>()));
-        Tests::LoadShippedLibrary(host_);
         host_.Project().layers.push_back({kLockedLayer, "Locked", Model::kLayerLocked});
         host_.Project().layers.push_back({kOtherLayer, "Other", 0});
     }
 
-    API_Guid Rebar(Tests::ObjectSettings settings = {})
+    API_Guid Rebar(Tests::Placement settings = {})
     {
-        return Tests::PlaceObject(host_, "rf_rebar", std::move(settings));
+        return project_.PlaceWithoutScript("rf_rebar", std::move(settings));
     }
 
     static API_Element RecordOf(const API_Guid& guid)
@@ -52,12 +52,13 @@ protected:
     }
 
     Host::Application host_;
+    Tests::ProjectBuilder project_{host_};
 };
 
 TEST_F(ElementWrites, ChangeWritesTheFieldsTheMaskMarksAndTheMemoPartsItsMaskChooses)
 {
     const API_Guid rebar = Rebar({.at = {1.0, 2.0}, .level = 0.5, .parameters = {{"strIronID", u"A1"}}});
-    Tests::ElementOf(host_, rebar).elementId = u"A1";
+    project_.Element(rebar).elementId = u"A1";
     API_Element element = RecordOf(rebar);
     element.object.pos = {7.0, 8.0};
     element.object.level = 9.0;
@@ -71,42 +72,42 @@ TEST_F(ElementWrites, ChangeWritesTheFieldsTheMaskMarksAndTheMemoPartsItsMaskCho
     *memo.Memo().elemInfoString = GS::UniString(u"B2");
     ASSERT_EQ(ACAPI_Element_Change(&element, &mask, &memo.Memo(), APIMemoMask_AddPars, false), NoError);
 
-    const Model::Element& changed = Tests::ElementOf(host_, rebar);
+    const Model::Element& changed = project_.Element(rebar);
     EXPECT_EQ(changed.object.position.x, 7.0);
     EXPECT_EQ(changed.object.level, 0.5) << "not marked";
     EXPECT_EQ(changed.head.layer, kOtherLayer);
-    EXPECT_EQ(Tests::ValueOf(host_, rebar, "strIronID"), Model::ParameterValue(u"B2"));
+    EXPECT_EQ(project_.ValueOf(rebar, "strIronID"), Model::ParameterValue(u"B2"));
     EXPECT_EQ(changed.elementId, u"A1") << "the ID text was not chosen";
-    EXPECT_EQ(std::get<Model::NumberArray>(Tests::ValueOf(host_, rebar, "ironListingData")).values.at(0), 1.0)
+    EXPECT_EQ(std::get<Model::NumberArray>(project_.ValueOf(rebar, "ironListingData")).values.at(0), 1.0)
         << "the script ran";
     EXPECT_EQ(ModelNotes().size(), 1u) << "a change outside an undoable command";
 
     ASSERT_EQ(ACAPI_Element_Change(&element, &mask, &memo.Memo(), APIMemoMask_All, true), NoError);
-    EXPECT_EQ(Tests::ElementOf(host_, rebar).elementId, u"B2");
+    EXPECT_EQ(project_.Element(rebar).elementId, u"B2");
 }
 
 TEST_F(ElementWrites, ChangeWithDeleteRemovesTheChosenPartsTheMemoLacks)
 {
     const API_Guid rebar = Rebar({.parameters = {{"strIronID", u"A1"}}});
-    Tests::ElementOf(host_, rebar).elementId = u"A1";
+    project_.Element(rebar).elementId = u"A1";
     API_Element element = RecordOf(rebar);
     API_ElementMemo empty;
     ASSERT_EQ(ACAPI_Element_Change(&element, nullptr, &empty, APIMemoMask_All, false), NoError);
-    EXPECT_EQ(Tests::ElementOf(host_, rebar).elementId, u"A1");
+    EXPECT_EQ(project_.Element(rebar).elementId, u"A1");
     ASSERT_EQ(ACAPI_Element_Change(&element, nullptr, &empty, APIMemoMask_All, true), NoError);
-    EXPECT_EQ(Tests::ElementOf(host_, rebar).elementId, u"");
-    EXPECT_EQ(Tests::ValueOf(host_, rebar, "strIronID"), Model::ParameterValue(u"")) << "back to the default";
+    EXPECT_EQ(project_.Element(rebar).elementId, u"");
+    EXPECT_EQ(project_.ValueOf(rebar, "strIronID"), Model::ParameterValue(u"")) << "back to the default";
 }
 
 TEST_F(ElementWrites, ChangeWithEveryFieldMarkedKeepsARecordAsRead)
 {
     const API_Guid rebar = Rebar({.at = {1.0, 2.0}, .level = 0.5, .angle = 0.25, .mirrored = true, .a = 2.0});
-    const Model::Element before = Tests::ElementOf(host_, rebar);
+    const Model::Element before = project_.Element(rebar);
     API_Element element = RecordOf(rebar);
     API_Element mask;
     MarkEveryField(mask);
     ASSERT_EQ(ACAPI_Element_Change(&element, &mask, nullptr, 0, false), NoError);
-    const Model::Element& after = Tests::ElementOf(host_, rebar);
+    const Model::Element& after = project_.Element(rebar);
     EXPECT_EQ(after.head.layer, before.head.layer);
     EXPECT_EQ(after.head.floorInd, before.head.floorInd);
     EXPECT_EQ(after.object.libraryPart, before.object.libraryPart);
@@ -123,7 +124,7 @@ TEST_F(ElementWrites, ChangeIsRefusedOnLockedLayersAndForUnknownParts)
     MemoOwner memo(locked, APIMemoMask_All);
     SetText(memo.Memo(), "strIronID", "B2");
     EXPECT_EQ(ACAPI_Element_Change(&element, nullptr, &memo.Memo(), APIMemoMask_All, true), APIERR_REFUSEDCMD);
-    EXPECT_EQ(Tests::ValueOf(host_, locked, "strIronID"), Model::ParameterValue(u"A1"));
+    EXPECT_EQ(project_.ValueOf(locked, "strIronID"), Model::ParameterValue(u"A1"));
 
     const API_Guid rebar = Rebar();
     API_Element toLocked = RecordOf(rebar);
@@ -137,7 +138,7 @@ TEST_F(ElementWrites, ChangeIsRefusedOnLockedLayersAndForUnknownParts)
     API_Element unknown{};
     unknown.header.guid = Model::NewGuid();
     EXPECT_EQ(ACAPI_Element_Change(&unknown, &mask, nullptr, 0, false), APIERR_BADID);
-    EXPECT_EQ(Tests::ElementOf(host_, rebar).head.layer, 1);
+    EXPECT_EQ(project_.Element(rebar).head.layer, 1);
 }
 
 TEST_F(ElementWrites, DefaultsAreTheObjectToolsRecordAndParameters)
@@ -180,12 +181,12 @@ TEST_F(ElementWrites, CreatePlacesAnObjectInTheCurrentDatabaseAndRunsItsScript)
 
     ASSERT_EQ(ACAPI_Element_Create(&element, &memo.Memo()), NoError);
     ASSERT_NE(element.header.guid, APINULLGuid);
-    const Model::Element& created = Tests::ElementOf(host_, element.header.guid);
+    const Model::Element& created = project_.Element(element.header.guid);
     EXPECT_EQ(created.database, host_.Project().currentDatabase);
     EXPECT_EQ(created.object.libraryPart, Tests::LoadedPart(host_, "rf_list").uniqueId);
     EXPECT_EQ(created.object.position.y, 5.0);
     EXPECT_EQ(created.elementId, u"L1");
-    const auto table = std::get<Model::TextArray>(Tests::ValueOf(host_, element.header.guid, "tableContentTexts"));
+    const auto table = std::get<Model::TextArray>(project_.ValueOf(element.header.guid, "tableContentTexts"));
     EXPECT_EQ(table.values.at(8), u"A1") << "the script laid the row out under the header";
 }
 

@@ -5,6 +5,7 @@
 #include "ACAPI.hpp"
 #include "HostApp/Application.hpp"
 #include "LinkedAddOn.hpp"
+#include "ProgressWindowOpening.hpp"
 
 namespace {
 
@@ -14,9 +15,7 @@ protected:
 
     void Open()
     {
-        GS::UniString title(u"Optimization");
-        Int32 phases = 2;
-        ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+        ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 2), NoError);
     }
 
     void Phase(const char16_t* name, Int32 maximum)

@@ -9,7 +9,9 @@
 #include "ACAPI.hpp"
 #include "Host/DialogRecord.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
+#include "ProgressWindowOpening.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/PlacementManager.hpp"
 
@@ -24,13 +26,8 @@ constexpr const char* kOnlyOneVisibleList =
     "Only one visible (or selected) cutting list can be placed, when starting optimalization!";
 constexpr const char* kSelectOnlyOneList = "Please, select only one list object (rf_list)!";
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
-
-Texts Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::CallsOf;
+using Tests::Reports;
 
 // What a group holds, for comparisons.
 struct GroupSummary {
@@ -83,9 +80,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>()));
-        GS::UniString title(u"Optimization");
-        Int32 phases = 10;
-        ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+        ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 10), NoError);
         manager_.placeList = true;
     }
 

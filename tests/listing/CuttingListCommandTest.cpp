@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HostRecords.hpp"
 #include "PaletteFixture.hpp"
 #include "ProjectBuilder.hpp"
 
@@ -7,7 +8,7 @@ namespace {
 
 using Tests::Part;
 
-std::vector<std::string> Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::Reports;
 
 // The user at the palette, with a project of reinforcement to list.
 class CuttingListCommand : public Tests::PaletteFixture {
@@ -24,15 +25,15 @@ protected:
     {
         placement.id = id;
         placement.parameters.push_back({"ironData", Model::NumberArray{1, 1, {length}}});
-        return project_.Place(Part::Rebar, placement);
+        return project.Place(Part::Rebar, placement);
     }
 
-    std::u16string IdOf(const API_Guid& object) { return std::get<std::u16string>(project_.ValueOf(object, "strIronID")); }
+    std::u16string IdOf(const API_Guid& object) { return std::get<std::u16string>(project.ValueOf(object, "strIronID")); }
 
     // The IDs in the rows of the list, in order.
     std::vector<std::u16string> ListedIds(const API_Guid& list)
     {
-        const auto rows = std::get<Model::TextArray>(project_.ValueOf(list, "ironStringData"));
+        const auto rows = std::get<Model::TextArray>(project.ValueOf(list, "ironStringData"));
         std::vector<std::u16string> ids;
         for (Int32 row = 0; row < rows.rows; ++row)
             ids.push_back(rows.values.at(static_cast<std::size_t>(row * rows.columns)));
@@ -43,15 +44,13 @@ protected:
     {
         std::vector<API_Guid> lists;
         for (const auto& element : host.Project().elements) {
-            if (element.object.libraryPart == project_.LibraryPartOf(Part::List).uniqueId)
+            if (element.object.libraryPart == project.LibraryPartOf(Part::List).uniqueId)
                 lists.push_back(element.head.guid);
         }
         return lists;
     }
 
     void ClickCuttingList() { ASSERT_TRUE(user.ClickLabelled(u"Cutting List")); }
-
-    Tests::ProjectBuilder project_{host};
 };
 
 TEST_F(CuttingListCommand, FillsTheExistingListAndSaysSo)
@@ -59,7 +58,7 @@ TEST_F(CuttingListCommand, FillsTheExistingListAndSaysSo)
     Rebar(u"B2", 3.0);
     Rebar(u"A10", 4.0);
     const API_Guid equalToB2 = Rebar(u"A9", 3.0);
-    const API_Guid list = project_.Place(Part::List, {.at = {20, 0}});
+    const API_Guid list = project.Place(Part::List, {.at = {20, 0}});
     ClickCuttingList();
     EXPECT_EQ(Reports(), std::vector<std::string>{"Optimalization finished!"});
     EXPECT_EQ(ListedIds(list), (std::vector<std::u16string>{u"A9", u"A10"})) << "B2 joins the equal A9";
@@ -92,8 +91,8 @@ TEST_F(CuttingListCommand, NothingToCollectOpensAndClosesTheWindowSilently)
 TEST_F(CuttingListCommand, TwoVisibleListsEndTheRunBeforeAnyChange)
 {
     const API_Guid unnamed = Rebar(u"");
-    project_.Place(Part::List, {.at = {20, 0}});
-    project_.Place(Part::List, {.at = {40, 0}});
+    project.Place(Part::List, {.at = {20, 0}});
+    project.Place(Part::List, {.at = {40, 0}});
     ClickCuttingList();
     EXPECT_EQ(Reports(), std::vector<std::string>{
                              "Only one visible (or selected) cutting list can be placed, when starting optimalization!"});
@@ -105,7 +104,7 @@ TEST_F(CuttingListCommand, ACancelInASortChangesNothing)
 {
     const API_Guid first = Rebar(u"A9", 3.0);
     Rebar(u"A9", 4.0);
-    project_.Place(Part::List, {.at = {20, 0}});
+    project.Place(Part::List, {.at = {20, 0}});
     Host::ProgressCancel cancel;
     cancel.inPhase = u"Sorting (individual)";
     Host::Runtime::Get().user.progressCancel = cancel;
@@ -118,10 +117,10 @@ TEST_F(CuttingListCommand, ACancelInASortChangesNothing)
 
 TEST_F(CuttingListCommand, OnlyTheCurrentStorysObjectsAreListed)
 {
-    const Int16 upper = project_.AddStory("First floor", 3.0);
+    const Int16 upper = project.AddStory("First floor", 3.0);
     const API_Guid here = Rebar(u"");
     const API_Guid above = Rebar(u"", 3.0, {.story = upper});
-    const API_Guid list = project_.Place(Part::List, {.at = {20, 0}});
+    const API_Guid list = project.Place(Part::List, {.at = {20, 0}});
     ClickCuttingList();
     EXPECT_EQ(IdOf(here), u"1");
     EXPECT_EQ(IdOf(above), u"");

@@ -8,6 +8,7 @@
 #include "HostApp/Application.hpp"
 #include "LinkedAddOn.hpp"
 #include "ObjectLibrary.hpp"
+#include "ProjectBuilder.hpp"
 #include "TempFolder.hpp"
 #include "listing/CuttingListExport.hpp"
 
@@ -31,7 +32,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>()));
-        Tests::LoadShippedLibrary(host_);
         host_.Project().layers.push_back({kHiddenLayer, "Hidden", Model::kLayerHidden});
         host_.Project().layers.push_back({kLockedLayer, "Locked", Model::kLayerLocked});
     }
@@ -39,7 +39,7 @@ protected:
     // A list object whose script laid out this table.
     API_Guid List(Model::TextArray table, Int16 layer = 1)
     {
-        return Tests::PlaceObject(host_, "rf_list", {.layer = layer, .parameters = {{"tableContentTexts", table}}});
+        return project_.PlaceWithoutScript("rf_list", {.layer = layer, .parameters = {{"tableContentTexts", table}}});
     }
 
     // Exports the selected list into the file the user picks.
@@ -61,6 +61,7 @@ protected:
     bool TemporaryLeft() const { return std::filesystem::exists(folder_.Path() / "list.txt.tmp"); }
 
     Host::Application host_;
+    Tests::ProjectBuilder project_{host_};
     Tests::TempFolder folder_;
 };
 
@@ -163,23 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"NothingSelected", [](Host::Application&, const API_Guid&) { return std::vector<API_Guid>{}; }},
         SelectionCase{"AListAndARebar",
                       [](Host::Application& host, const API_Guid& list) {
-                          return std::vector<API_Guid>{list, Tests::PlaceObject(host, "rf_rebar")};
+                          return std::vector<API_Guid>{list, Tests::ProjectBuilder(host).PlaceWithoutScript("rf_rebar")};
                       }},
         SelectionCase{"ARebar",
                       [](Host::Application& host, const API_Guid&) {
-                          return std::vector<API_Guid>{Tests::PlaceObject(host, "rf_rebar")};
+                          return std::vector<API_Guid>{Tests::ProjectBuilder(host).PlaceWithoutScript("rf_rebar")};
                       }},
         SelectionCase{"AWall",
                       [](Host::Application& host, const API_Guid&) {
-                          return std::vector<API_Guid>{Tests::PlaceElement(host, API_WallID)};
+                          return std::vector<API_Guid>{Tests::ProjectBuilder(host).PlaceElement(API_WallID)};
                       }},
         SelectionCase{"AListOnAHiddenLayer",
                       [](Host::Application& host, const API_Guid&) {
-                          return std::vector<API_Guid>{Tests::PlaceObject(host, "rf_list", {.layer = kHiddenLayer})};
+                          return std::vector<API_Guid>{Tests::ProjectBuilder(host).PlaceWithoutScript("rf_list", {.layer = kHiddenLayer})};
                       }},
         SelectionCase{"AListOnALockedLayer",
                       [](Host::Application& host, const API_Guid&) {
-                          return std::vector<API_Guid>{Tests::PlaceObject(host, "rf_list", {.layer = kLockedLayer})};
+                          return std::vector<API_Guid>{Tests::ProjectBuilder(host).PlaceWithoutScript("rf_list", {.layer = kLockedLayer})};
                       }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -43,9 +43,7 @@ ComplexIronArrayByProperty& AddComplexGroup(ListingRun& run, const std::string& 
         record.ids->push_back(row.id);
         record.qualities->push_back("B500 " + row.id);
     }
-    auto& group = *run.complexGroups.emplace_back(std::make_unique<ComplexIronArrayByProperty>(&record, id));
-    group.members.push_back(&record);
-    return group;
+    return Tests::StartGroup(run, record, id);
 }
 
 Texts IdsOf(const CuttingListTable& table)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/ElementCollector.hpp"
@@ -15,11 +16,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
+using Tests::CallsOf;
 
 // Two rebars and a wall on the current story, and rebars on a hidden layer, a locked layer and
 // another story.

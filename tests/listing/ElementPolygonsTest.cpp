@@ -8,17 +8,15 @@
 
 #include "ACAPI.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
+#include "ModelBounds.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/ElementData.hpp"
 
 namespace {
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
+using Tests::CallsOf;
 
 std::vector<const PolygonRecord*> Listed(const LinkedList<PolygonRecord>& polygons)
 {
@@ -31,15 +29,6 @@ std::vector<const PolygonRecord*> Listed(const LinkedList<PolygonRecord>& polygo
 class ElementPolygons : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>())); }
-
-    static API_Box3D BoundsOf(const API_Guid& object)
-    {
-        API_Elem_Head head;
-        head.guid = object;
-        API_Box3D box;
-        EXPECT_EQ(ACAPI_Database(DatabaseCode::CABO, &head, &box), NoError);
-        return box;
-    }
 
     Host::Application host_;
     Tests::ProjectBuilder project_{host_};
@@ -71,7 +60,7 @@ TEST_F(ElementPolygons, ABoxsPolygonsAreItsFacesInModelCoordinates)
     EXPECT_TRUE(Near(listed[0]->normal, {0, 0, 1}));
     EXPECT_TRUE(Near(listed[1]->normal, {0, 0, -1}));
 
-    const API_Box3D box = BoundsOf(rebar);
+    const API_Box3D box = Tests::BoundsOf(rebar);
     API_Box3D reached{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
     for (const PolygonRecord* polygon : listed) {
         EXPECT_EQ(polygon->separatorCount, 0);

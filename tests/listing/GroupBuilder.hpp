@@ -1,8 +1,9 @@
 #pragma once
-// Builds the groups of a listing run for the phase tests: one member per group, as the collection
-// leaves a group of one object.
+// Builds the groups of a listing run for the phase and writer tests: one member per group, as the
+// collection leaves a group of one object.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ struct Item {
     double extra0 = 0.0;
 };
 
+// Starts a group of the run with the record as its one member, as the collection starts one.
+inline IronArrayByProperty& StartGroup(ListingRun& run, IronProperties& record, const std::string& id)
+{
+    auto& group = *run.ironGroups.emplace_back(std::make_unique<IronArrayByProperty>(record, id));
+    group.members.push_back(&record);
+    return group;
+}
+
+inline ComplexIronArrayByProperty& StartGroup(ListingRun& run, ComplexIronProperties& record, const std::string& id)
+{
+    auto& group = *run.complexGroups.emplace_back(std::make_unique<ComplexIronArrayByProperty>(&record, id));
+    group.members.push_back(&record);
+    return group;
+}
+
 inline IronArrayByProperty& AddGroup(ListingRun& run, const Item& item)
 {
     IronProperties& record = run.NewIronRecord();
@@ -28,9 +44,7 @@ inline IronArrayByProperty& AddGroup(ListingRun& run, const Item& item)
     record.isListing = item.listed;
     record.isConcrete = item.concrete;
     record.extra[0] = item.extra0;
-    auto& group = *run.ironGroups.emplace_back(std::make_unique<IronArrayByProperty>(record, item.id));
-    group.members.push_back(&record);
-    return group;
+    return StartGroup(run, record, item.id);
 }
 
 inline void AddGroups(ListingRun& run, const std::vector<std::string>& ids)

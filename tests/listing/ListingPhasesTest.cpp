@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ACAPI.hpp"
 #include "GroupBuilder.hpp"
 #include "HostApp/Application.hpp"
 #include "LinkedAddOn.hpp"
+#include "ProgressWindowOpening.hpp"
 #include "listing/PlacementManager.hpp"
 
 namespace {
@@ -24,9 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>()));
-        GS::UniString title(u"Optimization");
-        Int32 phases = 10;
-        ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+        ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 10), NoError);
     }
 
     const Host::ProgressWindow& Window() { return host_.Progress().windows.at(0); }
@@ -103,8 +101,7 @@ TEST_F(ListingPhases, ComplexGroupsJoinOnlyWithEqualRecordsAndTheSameID)
         record.type = {{1.0, 12.0, 1.0, 0.0}};
         record.data = {{100.0}};
         record.listing = {{{firstListingValue}, {0.0}, {0.0}, {1.0}, {1.0}}};
-        auto& group = *run_.complexGroups.emplace_back(std::make_unique<ComplexIronArrayByProperty>(&record, id));
-        group.members.push_back(&record);
+        Tests::StartGroup(run_, record, id);
     };
     addGroup("B1", 1.0);
     addGroup("B2", 2.0);

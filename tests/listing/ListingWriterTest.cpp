@@ -4,11 +4,15 @@
 #include <memory>
 
 #include "ACAPI.hpp"
+#include "GroupBuilder.hpp"
 #include "Host/CodePage.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 #include "Model/Guids.hpp"
 #include "ObjectLibrary.hpp"
+#include "ProgressWindowOpening.hpp"
+#include "ProjectBuilder.hpp"
 #include "listing/ListingRun.hpp"
 #include "listing/PlacementManager.hpp"
 
@@ -20,7 +24,7 @@ constexpr Int16 kOtherLockedLayer = 3;
 using Texts = std::vector<std::u16string>;
 using Values = std::vector<double>;
 
-std::vector<std::string> Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::Reports;
 
 // A listing run whose groups are made in code, over objects placed in the host's project, as the
 // collection leaves them for the writer.
@@ -29,7 +33,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>()));
-        Tests::LoadShippedLibrary(host_);
         host_.Project().layers.push_back({kLockedLayer, "Locked", Model::kLayerLocked});
         host_.Project().layers.push_back({kOtherLockedLayer, "Locked too", Model::kLayerLocked});
         // A cutting-list run, as the command sets it up.
@@ -48,8 +51,8 @@ protected:
     IronProperties& AddRebar(IronArrayByProperty* group, std::vector<double> data, Int16 layer = 1)
     {
         const API_Guid guid =
-            Tests::PlaceObject(host_, "rf_rebar", {.layer = layer, .parameters = {{"strIronID", u"A0"}}});
-        Tests::ElementOf(host_, guid).elementId = u"A0";
+            project_.PlaceWithoutScript("rf_rebar", {.layer = layer, .parameters = {{"strIronID", u"A0"}}});
+        project_.Element(guid).elementId = u"A0";
         IronProperties& record = run_.NewIronRecord();
         record.elementGuid = guid;
         record.isRebar = true;
@@ -65,10 +68,7 @@ protected:
 
     IronArrayByProperty& RebarGroup(const std::string& id, std::vector<double> data = {3.0}, Int16 layer = 1)
     {
-        IronProperties& record = AddRebar(nullptr, std::move(data), layer);
-        auto& group = *run_.ironGroups.emplace_back(std::make_unique<IronArrayByProperty>(record, id));
-        group.members.push_back(&record);
-        return group;
+        return Tests::StartGroup(run_, AddRebar(nullptr, std::move(data), layer), id);
     }
 
     // A beam object whose members' rows carry these IDs; its record starts a complex group.
@@ -77,7 +77,7 @@ protected:
         Model::TextArray ironId{static_cast<Int32>(rowIds.size()), 1, {}};
         for (const std::string& rowId : rowIds)
             ironId.values.push_back(Host::FromUtf8(rowId));
-        const API_Guid guid = Tests::PlaceObject(host_, "rf_beam", {.parameters = {{"ironID", ironId}}});
+        const API_Guid guid = project_.PlaceWithoutScript("rf_beam", {.parameters = {{"ironID", ironId}}});
         ComplexIronProperties& record = run_.NewComplexRecord();
         record.elementGuid = guid;
         record.rows = record.listingRows = static_cast<Int32>(rowIds.size());
@@ -93,14 +93,12 @@ protected:
         }
         record.ids = rowIds;
         record.qualities = std::vector<std::string>(rowIds.size(), "B500B");
-        auto& group = *run_.complexGroups.emplace_back(std::make_unique<ComplexIronArrayByProperty>(&record, id));
-        group.members.push_back(&record);
-        return group;
+        return Tests::StartGroup(run_, record, id);
     }
 
     API_Guid PlaceList(Int16 layer = 1)
     {
-        manager_.listGuid = Tests::PlaceObject(host_, "rf_list", {.layer = layer});
+        manager_.listGuid = project_.PlaceWithoutScript("rf_list", {.layer = layer});
         return manager_.listGuid;
     }
 
@@ -111,7 +109,7 @@ protected:
 
     Model::ParameterValue Value(const API_Guid& object, const char* name)
     {
-        return Tests::ValueOf(host_, object, name);
+        return project_.ValueOf(object, name);
     }
     Model::TextArray TextsOf(const API_Guid& object, const char* name)
     {
@@ -121,7 +119,7 @@ protected:
     {
         return std::get<Model::NumberArray>(Value(object, name));
     }
-    std::u16string IdTextOf(const API_Guid& object) { return Tests::ElementOf(host_, object).elementId; }
+    std::u16string IdTextOf(const API_Guid& object) { return project_.Element(object).elementId; }
     bool IsLocked(Int16 layer) { return (host_.Project().FindLayer(layer)->flags & Model::kLayerLocked) != 0; }
 
     // The rf_list objects in the project.
@@ -136,6 +134,7 @@ protected:
     }
 
     Host::Application host_;
+    Tests::ProjectBuilder project_{host_};
     ListingRun run_;
     PlacementManager manager_;
 };
@@ -412,9 +411,7 @@ TEST_F(ListingWriter, AMemberThatCannotBeReadIsPassedOver)
 
 TEST_F(ListingWriter, ShowsOneProgressStepPerGroupAndClosesTheWindow)
 {
-    GS::UniString title(u"Optimization");
-    Int32 phases = 10;
-    ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+    ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 10), NoError);
     PlaceList();
     RebarGroup("1");
     RebarGroup("2");
@@ -432,15 +429,12 @@ TEST_F(ListingWriter, ShowsOneProgressStepPerGroupAndClosesTheWindow)
 TEST_F(ListingWriter, MoreThan200GroupsShowTheirPercentage)
 {
     for (const int groups : {200, 201}) {
-        GS::UniString title(u"Optimization");
-        Int32 phases = 10;
-        ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+        ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 10), NoError);
         run_.ironGroups.clear();
         for (int k = 0; k < groups; ++k) {
             IronProperties& record = run_.NewIronRecord();
             record.elementGuid = Model::NewGuid();  // no such object: passed over
-            run_.ironGroups.push_back(std::make_unique<IronArrayByProperty>(record, std::to_string(k)));
-            run_.ironGroups.back()->members.push_back(&record);
+            Tests::StartGroup(run_, record, std::to_string(k));
         }
         manager_.placeList = false;
         Write();
@@ -452,9 +446,7 @@ TEST_F(ListingWriter, MoreThan200GroupsShowTheirPercentage)
 
 TEST_F(ListingWriter, ASilentRunShowsNoProgress)
 {
-    GS::UniString title(u"Create");
-    Int32 phases = 1;
-    ASSERT_EQ(ACAPI_Interface(InterfaceCode::IPWD, &title, &phases), NoError);
+    ASSERT_EQ(Tests::OpenProgressWindow(u"Create", 1), NoError);
     RebarGroup("1");
     RunAsComplexCommand();
     Write("E1");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +7,9 @@
 
 #include "ACAPI.hpp"
 #include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
+#include "ModelBounds.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/ElementData.hpp"
 #include "listing/ParameterReaders.hpp"
@@ -22,18 +23,14 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* kOnlyManuallyPlaced = "Only manually placed rebar objects can be used!";
 
-int CallsOf(const std::string& service)
-{
-    const auto& calls = Host::Runtime::Get().faults.Calls();
-    return static_cast<int>(std::count(calls.begin(), calls.end(), service));
-}
+using Tests::CallsOf;
 
 void FailNextCallOf(const std::string& service)
 {
     Host::Runtime::Get().faults.FailNthCallOf(service, CallsOf(service) + 1, APIERR_GENERAL);
 }
 
-Texts Reports() { return Host::Runtime::Get().journal.TextsOf("report"); }
+using Tests::Reports;
 
 template <class Record>
 struct Reading {
@@ -72,15 +69,6 @@ protected:
         Reading<ComplexIronProperties> reading;
         reading.ok = GetComplexIronData(data.element, data.memo, reading.id, reading.record);
         return reading;
-    }
-
-    static API_Box3D BoundsOf(const API_Guid& object)
-    {
-        API_Elem_Head head;
-        head.guid = object;
-        API_Box3D box;
-        EXPECT_EQ(ACAPI_Database(DatabaseCode::CABO, &head, &box), NoError);
-        return box;
     }
 
     double Number(const API_Guid& object, const char* name) { return std::get<double>(project_.ValueOf(object, name)); }
@@ -164,7 +152,7 @@ TEST_F(ParameterReaders, ARebarTypeObjectBecomesItsRecordAndItsID)
     EXPECT_EQ(record.level, 0.25);
     EXPECT_EQ(record.angle, 0.5);
     EXPECT_TRUE(record.mirrored);
-    const API_Box3D box = BoundsOf(stirrup);
+    const API_Box3D box = Tests::BoundsOf(stirrup);
     EXPECT_EQ(record.box, (std::array<double, 4>{box.xMin, box.yMin, box.xMax, box.yMax}));
     EXPECT_EQ(Number(stirrup, "dummy"), 1.0) << "written so that the host computes the object again";
 }
@@ -206,7 +194,7 @@ TEST_F(ParameterReaders, ACrowningsRebarCountsWhereItStandsWithTheCrowningsData)
     ASSERT_TRUE(beam.ok);
     EXPECT_EQ(beam.record.symbMin, (std::array<double, 3>{0, 0, 0}));
     EXPECT_EQ(beam.record.symbMax, (std::array<double, 3>{2, 0, 3}));
-    const API_Box3D box = BoundsOf(rebar);
+    const API_Box3D box = Tests::BoundsOf(rebar);
     EXPECT_EQ(beam.record.box, (std::array<double, 4>{box.xMin, box.yMin, box.xMax, box.yMax}));
     EXPECT_EQ(beam.record.data, data.values);
 

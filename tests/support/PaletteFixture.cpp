@@ -2,18 +2,7 @@
 
 #include <stdexcept>
 
-#include "Model/Guids.hpp"
-
 namespace Tests {
-
-API_Guid PaletteFixture::Place(API_ElemTypeID type)
-{
-    Model::Element element;
-    element.head = {type, Model::NewGuid(), 1, 0, {}};
-    element.database = host.Project().currentDatabase;
-    host.Project().elements.push_back(element);
-    return element.head.guid;
-}
 
 VasalasPaletta& PaletteFixture::Palette() const
 {

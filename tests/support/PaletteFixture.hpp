@@ -1,5 +1,5 @@
 #pragma once
-// A host with the linked add-on loaded, a project to select from, and the user at the add-on's palette.
+// A host with the linked add-on loaded, a project built in code to select from, and the user at the add-on's palette.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "Host/PaletteUser.hpp"
 #include "HostApp/Application.hpp"
 #include "LinkedAddOn.hpp"
+#include "ProjectBuilder.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteInstance.hpp"
 #include "paletta/VasalasPaletta.hpp"
@@ -22,8 +23,6 @@ class PaletteFixture : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(host.Load(std::make_unique<LinkedAddOn>())); }
 
-    // Places an element of this type on the default layer of the floor plan.
-    API_Guid Place(API_ElemTypeID type);
     // Opens the palette from the menu, as the user does.
     void OpenFromMenu() { ASSERT_TRUE(host.PickMenu(u"Reinforcement")); }
 
@@ -34,6 +33,7 @@ protected:
     void SetAllRows(bool enabled) const;
 
     Host::Application host;
+    ProjectBuilder project{host};
     Host::PaletteUser user{PaletteGuid().ToAPIGuid()};
 };
 

@@ -106,37 +106,63 @@ API_Guid ProjectBuilder::FloorPlan() const { return host_.Project().databases.fr
 
 API_Guid ProjectBuilder::Place(Part part, Placement placement)
 {
-    const Model::LibraryPart& library = LibraryPartOf(part);
-    if (placement.id)
-        SetOwnValue(placement.parameters, "strIronID", *placement.id);
-    if (placement.quality)
-        SetOwnValue(placement.parameters, "strIronQuality", *placement.quality);
-    const API_Guid guid = PlaceObject(
-        host_, NameOf(part),
-        {placement.at, placement.level, placement.angle, placement.mirrored, placement.a.value_or(library.a),
-         placement.b.value_or(library.b), placement.layer, std::move(placement.parameters)});
-    Model::Element& object = Element(guid);
-    if (placement.story)
-        object.head.floorInd = *placement.story;
-    if (host_.RunPartScript(object) != NoError)
+    const API_Guid guid = PlaceWithoutScript(NameOf(part), std::move(placement));
+    if (host_.RunPartScript(Element(guid)) != NoError)
         throw std::runtime_error("the part's script failed on the placed object");
     return guid;
 }
 
+API_Guid ProjectBuilder::PlaceWithoutScript(std::string_view partName, Placement placement)
+{
+    const Model::LibraryPart& part = LoadedPart(host_, partName);
+    if (placement.id)
+        SetOwnValue(placement.parameters, "strIronID", *placement.id);
+    if (placement.quality)
+        SetOwnValue(placement.parameters, "strIronQuality", *placement.quality);
+    Model::Element element;
+    element.head = {API_ObjectID, Model::NewGuid(), placement.layer,
+                    placement.story.value_or(host_.Project().currentStory), {}};
+    element.database = host_.Project().currentDatabase;
+    element.object = {part.uniqueId,
+                      std::move(placement.parameters),
+                      placement.at,
+                      placement.level,
+                      placement.angle,
+                      placement.mirrored,
+                      placement.a.value_or(part.a),
+                      placement.b.value_or(part.b)};
+    host_.Project().elements.push_back(std::move(element));
+    return host_.Project().elements.back().head.guid;
+}
+
 API_Guid ProjectBuilder::PlaceElement(API_ElemTypeID type, Int16 layer)
 {
-    return Tests::PlaceElement(host_, type, layer);
+    Model::Element element;
+    element.head = {type, Model::NewGuid(), layer, host_.Project().currentStory, {}};
+    element.database = host_.Project().currentDatabase;
+    host_.Project().elements.push_back(std::move(element));
+    return host_.Project().elements.back().head.guid;
 }
 
 void ProjectBuilder::Select(const std::vector<API_Guid>& elements) { host_.Select(elements); }
 
 Model::LibraryPart& ProjectBuilder::LibraryPartOf(Part part) { return LoadedPart(host_, NameOf(part)); }
 
-Model::Element& ProjectBuilder::Element(const API_Guid& guid) { return ElementOf(host_, guid); }
+Model::Element& ProjectBuilder::Element(const API_Guid& guid)
+{
+    Model::Element* element = host_.Project().FindElement(guid);
+    if (element == nullptr)
+        throw std::runtime_error("no such element");
+    return *element;
+}
 
 Model::ParameterValue ProjectBuilder::ValueOf(const API_Guid& object, std::string_view name)
 {
-    return Tests::ValueOf(host_, object, name);
+    const Model::ParameterList parameters = host_.Project().ParametersOf(Element(object));
+    const Model::Parameter* parameter = Model::FindParameter(parameters, name);
+    if (parameter == nullptr)
+        throw std::runtime_error("the object has no such parameter");
+    return parameter->value;
 }
 
 }  // namespace Tests

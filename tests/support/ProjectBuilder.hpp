@@ -62,6 +62,9 @@ public:
     // Places an object of the part in the current window, as the user does: its
     // part's parameter script runs on it.
     API_Guid Place(Part part, Placement placement = {});
+    // Places an object of the named part (of any loaded library) in the current
+    // window as a project file holds it: no script has run on it yet.
+    API_Guid PlaceWithoutScript(std::string_view partName, Placement placement = {});
     // Places an element of another type (a wall, a slab) in the current window.
     API_Guid PlaceElement(API_ElemTypeID type, Int16 layer = 1);
     // The user selects the elements, in this order.
