@@ -43,7 +43,7 @@ bool PrepareNewList(Int32 listIndex, Int16 layer, API_Element& element, MemoOwne
     Int32 count = 0;
     API_AddParType** defaults = nullptr;
     if (ACAPI_LibPart_GetParams(listIndex, &a, &b, &count, &defaults) == NoError) {
-        ACAPI_DisposeAddParHdl(&memo.Memo().params);
+        ReleaseParameters(memo.Memo().params);
         memo.Memo().params = defaults;
     }
     return true;
