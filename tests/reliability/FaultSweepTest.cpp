@@ -13,7 +13,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "Host/CodePage.hpp"
 #include "MainRoad.hpp"
 #include "TempFolder.hpp"
 
@@ -143,22 +142,6 @@ private:
     std::vector<std::string> broken_;
 };
 
-// The export file of the list as it stands: its table's cells, TAB between them, CR LF after each row.
-std::string ExportOf(MainRoad& road, const API_Guid& list)
-{
-    const auto table = std::get<Model::TextArray>(road.project.ValueOf(list, "tableContentTexts"));
-    std::string text;
-    for (Int32 row = 0; row < table.rows; ++row) {
-        for (Int32 column = 0; column < table.columns; ++column) {
-            if (column > 0)
-                text += '\t';
-            text += Host::ToUtf8(table.values.at(static_cast<std::size_t>(row * table.columns + column)));
-        }
-        text += "\r\n";
-    }
-    return text;
-}
-
 std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fault)
 {
     BrokenPromises promises;
@@ -192,7 +175,7 @@ std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fa
     }
     if (const std::optional<std::string> written = FileText(target)) {
         const std::optional<API_Guid> list = road.NewList();
-        promises.Expect(list && *written == ExportOf(road, *list), "the whole list exported: " + *written);
+        promises.Expect(list && *written == road.ExportOf(*list), "the whole list exported: " + *written);
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         promises.Expect(entry.path() == target, "nothing left beside the export: " + entry.path().string());

@@ -163,6 +163,34 @@ std::optional<API_Guid> MainRoad::NewList()
     return std::nullopt;
 }
 
+std::vector<std::u16string> MainRoad::ListedIds()
+{
+    const std::optional<API_Guid> list = NewList();
+    if (!list)
+        return {};
+    const auto rows = std::get<Model::TextArray>(project.ValueOf(*list, "ironStringData"));
+    std::vector<std::u16string> ids;
+    for (Int32 row = 0; row < rows.rows; ++row)
+        ids.push_back(rows.values.at(static_cast<std::size_t>(row * rows.columns)));
+    return ids;
+}
+
+std::string MainRoad::ExportOf(const API_Guid& list)
+{
+    const auto table = std::get<Model::TextArray>(project.ValueOf(list, "tableContentTexts"));
+    std::string text;
+    for (Int32 row = 0; row < table.rows; ++row) {
+        for (Int32 column = 0; column < table.columns; ++column) {
+            if (column > 0)
+                text += '\t';
+            const std::u16string& cell = table.values.at(static_cast<std::size_t>(row * table.columns + column));
+            text += Host::Encode(cell, Host::DefaultCodePage(), std::string::npos).bytes;
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
 std::vector<std::string> MainRoad::Reports() const { return Host::Runtime::Get().journal.TextsOf("report"); }
 
 bool MainRoad::IsAddOnMessage(const std::string& report)

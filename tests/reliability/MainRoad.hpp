@@ -44,6 +44,11 @@ public:
 
     // The cutting list the walks placed, if any.
     std::optional<API_Guid> NewList();
+    // The IDs in the rows of that list, in order; none without a list.
+    std::vector<std::u16string> ListedIds();
+    // The export file of the list as it stands: its table's cells in the default code page, a TAB
+    // between them, CR LF after each row.
+    std::string ExportOf(const API_Guid& list);
     // The reports shown since the host was built.
     std::vector<std::string> Reports() const;
     // Whether a report is one of the add-on's messages (string list 130) or the add-on's error forms
