@@ -5,7 +5,6 @@
 #include <regex>
 #include <stdexcept>
 
-#include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
 #include "Host/ResourceSet.hpp"
 #include "LinkedAddOn.hpp"
