@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -342,6 +343,25 @@ TEST_F(ListingWriter, AListChangeTheHostRefusesEndsWithoutTheClosingMessage)
     Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_ChangeParameters", 1, APIERR_REFUSEDCMD);
     Write();
     EXPECT_TRUE(manager_.noFinalMessage);
+}
+
+TEST_F(ListingWriter, ATableThatCannotBeWrittenWholeLeavesTheListAsItWas)
+{
+    const API_Guid list = PlaceList();
+    RebarGroup("1");
+    auto& faults = Host::Runtime::Get().faults;
+    faults.Clear();
+    Write();
+    const auto resizes = std::count(faults.Calls().begin(), faults.Calls().end(), "BMReallocHandle");
+    ASSERT_TRUE(host_.Undo().Undo(host_.Project()));
+    manager_.noFinalMessage = false;
+    faults.Clear();
+    faults.FailNthCallOf("BMReallocHandle", static_cast<int>(resizes), APIERR_GENERAL);  // the list's last array
+    Write();
+    EXPECT_TRUE(manager_.noFinalMessage);
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_EQ(TextsOf(list, "ironStringData").rows, 0) << "no part of the table goes to the list";
+    EXPECT_EQ(Value(list, "bDataInput"), Model::ParameterValue(0.0));
 }
 
 TEST_F(ListingWriter, WithoutPlacementNoMemberChangesAndAnExistingListIsStillFilled)

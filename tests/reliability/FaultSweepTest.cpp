@@ -173,10 +173,11 @@ std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fa
                         "object " + std::to_string(i) + " as before or as walked:\n    is     " + elementsAfter[i] +
                             "\n    before " + elementsBefore[i] + "\n    walked " + baseline.elements.at(i));
     }
-    if (const std::optional<std::string> written = FileText(target)) {
-        const std::optional<API_Guid> list = road.NewList();
+    const std::optional<API_Guid> list = road.NewList();
+    if (list)
+        promises.Expect(road.HoldsWholeRows(*list), "the new list written whole");
+    if (const std::optional<std::string> written = FileText(target))
         promises.Expect(list && *written == road.ExportOf(*list), "the whole list exported: " + *written);
-    }
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         promises.Expect(entry.path() == target, "nothing left beside the export: " + entry.path().string());
 

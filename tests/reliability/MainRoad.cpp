@@ -21,6 +21,7 @@ constexpr Int16 kYes = 1;
 constexpr API_Coord3D kNewListClick{30.0, 5.0, 0.0};
 constexpr Int32 kCuttingListIcon = 32616;
 constexpr Int32 kExportIcon = 32617;
+constexpr const char* kListRowArrays[] = {"ironType", "ironData", "ironExtraData", "ironListingData"};
 
 std::string Number(double value)
 {
@@ -160,6 +161,14 @@ std::optional<API_Guid> MainRoad::NewList()
             return elements[i].head.guid;
     }
     return std::nullopt;
+}
+
+bool MainRoad::HoldsWholeRows(const API_Guid& list)
+{
+    const Int32 rows = std::get<Model::TextArray>(project.ValueOf(list, "ironStringData")).rows;
+    return std::all_of(std::begin(kListRowArrays), std::end(kListRowArrays), [&](const char* name) {
+        return std::get<Model::NumberArray>(project.ValueOf(list, name)).rows == rows;
+    });
 }
 
 std::vector<std::u16string> MainRoad::ListedIds()

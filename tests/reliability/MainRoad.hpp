@@ -44,6 +44,9 @@ public:
 
     // The cutting list the walks placed, if any.
     std::optional<API_Guid> NewList();
+    // Whether the list's row arrays (IDs and qualities, types, data, extra and listing values) all hold
+    // the same number of rows, as a list written whole does.
+    bool HoldsWholeRows(const API_Guid& list);
     // The IDs in the rows of that list, in order; none without a list.
     std::vector<std::u16string> ListedIds();
     // The export file of the list as it stands: its table's cells in the default code page, a TAB
