@@ -345,6 +345,16 @@ TEST_F(ListingWriter, AListChangeTheHostRefusesEndsWithoutTheClosingMessage)
     EXPECT_TRUE(manager_.noFinalMessage);
 }
 
+TEST_F(ListingWriter, AMemberWhoseValuesCannotAllBeWrittenKeepsItsOldOnes)
+{
+    const API_Guid rebar = RebarGroup("1").members[0]->elementGuid;
+    Host::Runtime::Get().faults.Clear();
+    Host::Runtime::Get().faults.FailNthCallOf("BMReallocHandle", 1, APIERR_GENERAL);  // its ironType
+    Write();
+    EXPECT_EQ(IdTextOf(rebar), u"A0");
+    EXPECT_EQ(Value(rebar, "strIronID"), Model::ParameterValue(u"A0"));
+}
+
 TEST_F(ListingWriter, ATableThatCannotBeWrittenWholeLeavesTheListAsItWas)
 {
     const API_Guid list = PlaceList();
