@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/Report.hpp"
 #include "listing/ObjectRecompute.hpp"
 #include "listing/ParameterReaders.hpp"
 #include "listing/Parameters.hpp"
@@ -11,6 +12,7 @@ namespace {
 constexpr double kMirroredValue = -1.0;
 constexpr double kTolerance = 1e-5;
 constexpr Int32 kListingColumns = 5;
+constexpr Int16 kInvalidRebarData = 55;
 
 // The values of a number array; rows becomes its row count. Nothing when the array cannot be read.
 std::optional<std::vector<double>> MemberValues(const API_AddParType& parameter, Int32& rows)
@@ -61,32 +63,52 @@ std::optional<std::vector<std::string>> RowTexts(const API_AddParType& parameter
     return texts;
 }
 
-void ReadParameters(const API_ElementMemo& memo, std::string& id, ComplexIronProperties& record)
+// Takes a value that was read into the field; a value that could not be read leaves the field as it
+// was and the record unreadable.
+template <class Value>
+void Take(std::optional<Value> read, std::optional<Value>& field, bool& readable)
 {
+    if (read)
+        field = std::move(read);
+    else
+        readable = false;
+}
+
+// Reads the memo's parameters into the record and the ID; false when the element holds data that
+// cannot be read as it stands: an array that does not fit its handle, or a text the code page cannot
+// hold.
+bool ReadParameters(const API_ElementMemo& memo, std::string& id, ComplexIronProperties& record)
+{
+    bool readable = true;
     for (const API_AddParType& parameter : Parameters::Records(memo.params)) {
-        if (Parameters::HasName(parameter, "strIronID"))
-            id = Parameters::ReadText(parameter);
-        else if (Parameters::HasName(parameter, "ironType"))
-            record.type = MemberValues(parameter, record.rows);
-        else if (Parameters::HasName(parameter, "ironData"))
-            record.data = MemberValues(parameter, record.rows);
-        else if (Parameters::HasName(parameter, "ironExtraData"))
-            record.extra = MemberValues(parameter, record.rows);
-        else if (Parameters::HasName(parameter, "ironPos"))
-            record.pos = MemberValues(parameter, record.rows);
-        else if (Parameters::HasName(parameter, "ironRotate"))
-            record.rotate = MemberValues(parameter, record.rows);
-        else if (Parameters::HasName(parameter, "ironMirrored"))
-            record.mirrored = MirrorFlags(parameter, record.rows);
-        else if (Parameters::HasName(parameter, "ironListingData"))
-            record.listing = ListingColumns(parameter, record.listingRows);
-        else if (Parameters::HasName(parameter, "ironID"))
-            record.ids = RowTexts(parameter, record.listingRows);
-        else if (Parameters::HasName(parameter, "IronQualityData"))
-            record.qualities = RowTexts(parameter, record.listingRows);
-        else if (Parameters::HasName(parameter, "bIsListing"))
+        if (Parameters::HasName(parameter, "strIronID")) {
+            std::optional<std::string> text = Parameters::ReadText(parameter);
+            if (text)
+                id = std::move(*text);
+            readable = text.has_value() && readable;
+        } else if (Parameters::HasName(parameter, "ironType")) {
+            Take(MemberValues(parameter, record.rows), record.type, readable);
+        } else if (Parameters::HasName(parameter, "ironData")) {
+            Take(MemberValues(parameter, record.rows), record.data, readable);
+        } else if (Parameters::HasName(parameter, "ironExtraData")) {
+            Take(MemberValues(parameter, record.rows), record.extra, readable);
+        } else if (Parameters::HasName(parameter, "ironPos")) {
+            Take(MemberValues(parameter, record.rows), record.pos, readable);
+        } else if (Parameters::HasName(parameter, "ironRotate")) {
+            Take(MemberValues(parameter, record.rows), record.rotate, readable);
+        } else if (Parameters::HasName(parameter, "ironMirrored")) {
+            Take(MirrorFlags(parameter, record.rows), record.mirrored, readable);
+        } else if (Parameters::HasName(parameter, "ironListingData")) {
+            Take(ListingColumns(parameter, record.listingRows), record.listing, readable);
+        } else if (Parameters::HasName(parameter, "ironID")) {
+            Take(RowTexts(parameter, record.listingRows), record.ids, readable);
+        } else if (Parameters::HasName(parameter, "IronQualityData")) {
+            Take(RowTexts(parameter, record.listingRows), record.qualities, readable);
+        } else if (Parameters::HasName(parameter, "bIsListing")) {
             record.isListing = Parameters::IsTrue(Parameters::ReadNumber(parameter));
+        }
     }
+    return readable;
 }
 
 }  // namespace
@@ -104,6 +126,8 @@ bool GetComplexIronData(const API_Element& element, API_ElementMemo& memo, std::
     if (!ReadMemoAnew(element.header.guid, memo))
         return false;
     record.elementGuid = element.header.guid;
-    ReadParameters(memo, id, record);
-    return true;
+    if (ReadParameters(memo, id, record))
+        return true;
+    ReportMessage(kInvalidRebarData);
+    return false;
 }

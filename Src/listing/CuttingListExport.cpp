@@ -106,9 +106,13 @@ void ExportCuttingList()
     if (!target)
         return;
 
+    // The list is read before the file is touched: a list the host cannot deliver leaves the file as
+    // it was, and is reported like a file that cannot be written.
+    MemoOwner memo(list, APIMemoMask_All);
+    if (memo.Result() != NoError)
+        return ReportMessage(kCannotWriteFile);
     ReplacingFile file(*target);
     if (file.Open() == NoError) {
-        MemoOwner memo(list, APIMemoMask_All);
         if (const API_AddParType* table = Parameters::Find(memo.Memo().params, "tableContentTexts"))
             WriteTable(*table, file);
     }

@@ -5,5 +5,5 @@
 
 // Needs exactly one selected rf_list object on a visible layer, and tells the user otherwise. A cell
 // that the 8-bit code page cannot hold keeps its place, with '?' for what it cannot hold. A file that
-// cannot be written is reported and left as it was.
+// cannot be written, or whose list the host cannot deliver, is reported and left as it was.
 void ExportCuttingList();

@@ -43,26 +43,32 @@ bool PrepareNewList(Int32 listIndex, Int16 layer, API_Element& element, MemoOwne
     Int32 count = 0;
     API_AddParType** defaults = nullptr;
     if (ACAPI_LibPart_GetParams(listIndex, &a, &b, &count, &defaults) == NoError) {
-        ACAPI_DisposeAddParHdl(&memo.Memo().params);
+        ReleaseParameters(memo.Memo().params);
         memo.Memo().params = defaults;
     }
     return true;
 }
 
-void FillCuttingList(API_AddParType** parameters, const CuttingListTable& table)
+// Writes the table into the list's parameters. False when one of them could not be written: the list
+// would then be half-written and must not go to the host.
+bool FillCuttingList(API_AddParType** parameters, const CuttingListTable& table)
 {
+    bool written = true;
     for (API_AddParType& record : Parameters::Records(parameters)) {
+        GSErrCode error = NoError;
         if (Parameters::HasName(record, "ironStringData"))
-            Parameters::WriteTexts(record, table.rows, kListStringColumns, table.strings);
+            error = Parameters::WriteTexts(record, table.rows, kListStringColumns, table.strings);
         else if (Parameters::HasName(record, "ironType"))
-            Parameters::WriteNumbers(record, table.rows, kListTypeColumns, table.type);
+            error = Parameters::WriteNumbers(record, table.rows, kListTypeColumns, table.type);
         else if (Parameters::HasName(record, "ironData"))
-            Parameters::WriteNumbers(record, table.rows, table.dataWidth, table.data);
+            error = Parameters::WriteNumbers(record, table.rows, table.dataWidth, table.data);
         else if (Parameters::HasName(record, "ironExtraData"))
-            Parameters::WriteNumbers(record, table.rows, kListExtraColumns, table.extra);
+            error = Parameters::WriteNumbers(record, table.rows, kListExtraColumns, table.extra);
         else if (Parameters::HasName(record, "ironListingData"))
-            Parameters::WriteNumbers(record, table.rows, kListListingColumns, table.listing);
+            error = Parameters::WriteNumbers(record, table.rows, kListListingColumns, table.listing);
+        written = written && error == NoError;
     }
+    return written;
 }
 
 // Runs the list's parameter script on its new data, hands the data to it once more, and marks the
@@ -131,9 +137,7 @@ void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const
         return EndWithMessage(manager, kNothingListable);
     if (table.dataWidth == 0)
         return EndWithMessage(manager, kInvalidData);
-    FillCuttingList(memo.Memo().params, table);
-
-    if (!manager.placeList || (!existing && manager.withoutPlacement)) {
+    if (!FillCuttingList(memo.Memo().params, table) || !manager.placeList || (!existing && manager.withoutPlacement)) {
         manager.noFinalMessage = true;
         return;
     }

@@ -10,7 +10,9 @@
 // Reports what ends the stage early, and sets the manager's noFinalMessage whenever the run did not
 // fill an existing list: rf_list is missing, the tool's defaults cannot be read, nothing is listable
 // while the list is to be written, no item has data, the user cancels the click, there is no list
-// to write, the list's script or a change of its parameters fails, or a new list was placed. An
+// to write, the table cannot be written into the list's parameters (the list is then left as it was,
+// and no new one is placed), the list's script or a change of its parameters fails, or a new list was
+// placed. An
 // existing list is written only when the run places lists (placeList); with withoutPlacement its
 // data is handed to the object only through the script step. Locked layers of the new list
 // (listLayer) and of the existing one are unlocked around the writes and locked again.

@@ -1,5 +1,7 @@
 #include "listing/ElementData.hpp"
 
+#include "listing/MemoOwner.hpp"
+
 ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(elementGuid)
 {
     if ((loadFlags & kLoadElement) != 0) {
@@ -11,10 +13,8 @@ ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(e
     }
     if ((loadFlags & kLoadMemo) != 0) {
         ownsMemo_ = true;
-        if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError) {
-            ACAPI_DisposeElemMemoHdls(&memo);
-            memo = {};
-        }
+        if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError)
+            ReleaseMemo(memo);
     }
     if ((loadFlags & kLoadPolygons) != 0)
         polygons = GetElementPolygons(guid, false);
@@ -23,5 +23,5 @@ ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(e
 ElementData::~ElementData()
 {
     if (ownsMemo_)
-        ACAPI_DisposeElemMemoHdls(&memo);
+        ReleaseMemo(memo);
 }

@@ -14,7 +14,8 @@
 
 namespace {
 
-using ParameterWriter = std::function<void(API_AddParType& record)>;
+// Writes one parameter record when it is one the writer changes; answers the write's error.
+using ParameterWriter = std::function<GSErrCode(API_AddParType& record)>;
 
 void SetElementIdText(API_ElementMemo& memo, const std::string& id)
 {
@@ -27,7 +28,7 @@ void SetElementIdText(API_ElementMemo& memo, const std::string& id)
 
 // Reads the object, gives it the element ID text, lets `write` set each of its parameters in list
 // order and, unless withoutPlacement, changes the object, with its layer unlocked around the change
-// when it is locked.
+// when it is locked. An object one of whose parameters cannot be written is not changed at all.
 void WriteMember(const API_Guid& guid, const std::string& elementId, bool withoutPlacement,
                  const ParameterWriter& write)
 {
@@ -40,9 +41,10 @@ void WriteMember(const API_Guid& guid, const std::string& elementId, bool withou
     if (memo.Result() != NoError)
         return;
     SetElementIdText(memo.Memo(), elementId);
+    bool written = true;
     for (API_AddParType& record : Parameters::Records(memo.Memo().params))
-        write(record);
-    if (withoutPlacement)
+        written = write(record) == NoError && written;
+    if (withoutPlacement || !written)
         return;
     const LayerUnlockGuard unlocked(element.header.layer);
     API_Element mask;
@@ -81,13 +83,14 @@ void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefi
     const std::string strIronId = PrefixedId(idPrefix, group.id);
     const ParameterWriter write = [&](API_AddParType& record) {
         if (Parameters::HasName(record, "ironType"))
-            Parameters::WriteNumbers(record, 1, static_cast<Int32>(properties.type.size()), properties.type);
-        else if (Parameters::HasName(record, "ironData"))
-            Parameters::WriteNumbers(record, 1, static_cast<Int32>(data.size()), data);
-        else if (Parameters::HasName(record, "strIronID"))
+            return Parameters::WriteNumbers(record, 1, static_cast<Int32>(properties.type.size()), properties.type);
+        if (Parameters::HasName(record, "ironData"))
+            return Parameters::WriteNumbers(record, 1, static_cast<Int32>(data.size()), data);
+        if (Parameters::HasName(record, "strIronID"))
             Parameters::WriteText(record, strIronId);
         else if (Parameters::HasName(record, "strIronQuality"))
             Parameters::WriteText(record, properties.quality);
+        return NoError;
     };
     for (const IronProperties* member : group.members)
         WriteMember(member->elementGuid, group.id, withoutPlacement, write);
@@ -98,10 +101,11 @@ void WriteComplexGroupMembers(ComplexIronArrayByProperty& group, Int32 groupPosi
     for (ComplexIronProperties* member : group.members) {
         std::vector<std::string> rowIds = RebasedRowIds(*member, group.id, groupPosition);
         const ParameterWriter write = [&](API_AddParType& record) {
+            if (Parameters::HasName(record, "ironID"))
+                return Parameters::WriteTexts(record, static_cast<Int32>(rowIds.size()), 1, rowIds);
             if (Parameters::HasName(record, "strIronID"))
                 Parameters::WriteText(record, group.id);
-            else if (Parameters::HasName(record, "ironID"))
-                Parameters::WriteTexts(record, static_cast<Int32>(rowIds.size()), 1, rowIds);
+            return NoError;
         };
         WriteMember(member->elementGuid, group.id, withoutPlacement, write);
         member->ids = std::move(rowIds);

@@ -1,7 +1,7 @@
 #pragma once
 // Writing a listing run's result back into its member objects: each member of a group gets the
 // group's final ID, as a parameter and as its element ID text, and its data. Each object is read,
-// changed once and released; one that cannot be read or changed keeps its old values.
+// changed once and released; one that cannot be read, written whole or changed keeps its old values.
 
 #include "api/Types.hpp"
 #include "listing/ListingGroups.hpp"

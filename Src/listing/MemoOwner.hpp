@@ -3,20 +3,37 @@
 
 #include "ACAPI.hpp"
 
+// Releases the memo's handles and empties the memo. A release the host refuses is tried once more,
+// so that no handle the host handed out outlives its use.
+inline void ReleaseMemo(API_ElementMemo& memo)
+{
+    if (ACAPI_DisposeElemMemoHdls(&memo) != NoError)
+        ACAPI_DisposeElemMemoHdls(&memo);
+    memo = {};
+}
+
+// The same for a parameter list of its own.
+inline void ReleaseParameters(API_AddParType**& parameters)
+{
+    if (ACAPI_DisposeAddParHdl(&parameters) != NoError)
+        ACAPI_DisposeAddParHdl(&parameters);
+    parameters = nullptr;
+}
+
 class MemoOwner {
 public:
     // An empty memo, for a host call that fills one.
     MemoOwner() = default;
     // Fetches the memo parts the mask chooses; a failed fetch leaves the memo empty.
     MemoOwner(const API_Guid& guid, UInt64 mask) : result_(ACAPI_Element_GetMemo(guid, &memo_, mask)) {}
-    ~MemoOwner() { ACAPI_DisposeElemMemoHdls(&memo_); }
+    ~MemoOwner() { ReleaseMemo(memo_); }
     MemoOwner(const MemoOwner&) = delete;
     MemoOwner& operator=(const MemoOwner&) = delete;
 
     // Releases what the memo holds and fetches it again.
     GSErrCode Fetch(const API_Guid& guid, UInt64 mask)
     {
-        ACAPI_DisposeElemMemoHdls(&memo_);
+        ReleaseMemo(memo_);
         result_ = ACAPI_Element_GetMemo(guid, &memo_, mask);
         return result_;
     }

@@ -1,6 +1,7 @@
 #include "listing/ObjectRecompute.hpp"
 
 #include "listing/ElementMask.hpp"
+#include "listing/MemoOwner.hpp"
 
 namespace {
 
@@ -25,11 +26,9 @@ GSErrCode RunParameterScript(const API_Elem_Head& head)
 
 bool ReadMemoAnew(const API_Guid& guid, API_ElementMemo& memo)
 {
-    ACAPI_DisposeElemMemoHdls(&memo);
-    memo = {};
+    ReleaseMemo(memo);
     if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) == NoError && memo.params != nullptr)
         return true;
-    ACAPI_DisposeElemMemoHdls(&memo);
-    memo = {};
+    ReleaseMemo(memo);
     return false;
 }

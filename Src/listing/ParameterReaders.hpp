@@ -19,11 +19,15 @@
 // have been placed by hand, or "Only manually placed rebar objects can be used!" is shown. A
 // crowning's rebar counts as the point where it stands, and its data values past the first one
 // become the crowning's (1.0, 1.0, then 0.0). Answers false, the object not to be used, when its
-// record or memo is missing, its script or 3D bounds fail, or that rule is broken.
+// record or memo is missing, its script or 3D bounds fail, or that rule is broken; and, with
+// "Invalid rebar data!", when it holds data that cannot be read as it stands (an array that does not
+// fit its handle, a text the code page cannot hold, a count of data values that is no number or
+// negative), which a writer would otherwise overwrite.
 bool GetIronProperties(const API_Element& element, API_ElementMemo& memo, bool isRebar, bool isStirrup, bool isConcrete,
                        ComplexElementKind kind, std::string& id, IronProperties& record);
 
 // Reads a complex element (a crowning, beam or column) after its script ran, from the memo fetched
-// anew. Answers false when its record or memo is missing or its script fails.
+// anew. Answers false when its record or memo is missing or its script fails; and, with "Invalid
+// rebar data!", when an array does not fit its handle or a text cannot be held by the code page.
 bool GetComplexIronData(const API_Element& element, API_ElementMemo& memo, std::string& id,
                         ComplexIronProperties& record);

@@ -19,12 +19,14 @@ constexpr std::size_t kInlineUnits = API_UAddParStrLen - 1;
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
-std::string ToEightBit(const char16_t* text, std::size_t length)
+// Nothing when a character has no form in the code page.
+std::optional<std::string> ToEightBit(const char16_t* text, std::size_t length)
 {
     char buffer[kTextBufferSize];
-    CHUnicode2ANSI(text, static_cast<Int32>(std::min<std::size_t>(length, std::numeric_limits<Int32>::max())), buffer,
-                   static_cast<Int32>(sizeof buffer), CC_Default);
-    return buffer;
+    if (CHUnicode2ANSI(text, static_cast<Int32>(std::min<std::size_t>(length, std::numeric_limits<Int32>::max())),
+                       buffer, static_cast<Int32>(sizeof buffer), CC_Default) < 0)
+        return std::nullopt;
+    return std::string(buffer);
 }
 
 std::u16string ToUtf16(std::string_view text)
@@ -144,7 +146,7 @@ std::optional<Int32> ToVersion(double value)
     return ToCount(value);
 }
 
-std::string ReadText(const API_AddParType& record)
+std::optional<std::string> ReadText(const API_AddParType& record)
 {
     const char16_t* text = record.value.uStr;
     return ToEightBit(text, static_cast<std::size_t>(std::find(text, text + kInlineUnits, u'\0') - text));
@@ -197,7 +199,11 @@ std::optional<TextArray> ReadTexts(const API_AddParType& record)
     std::size_t position = 0;
     while (array.values.size() < *cells) {
         const std::size_t end = std::min(all.find(u'\0', position), units);
-        array.values.push_back(position < end ? ToEightBit(all.data() + position, end - position) : std::string());
+        std::optional<std::string> text = position < end ? ToEightBit(all.data() + position, end - position)
+                                                         : std::optional<std::string>(std::string());
+        if (!text)
+            return std::nullopt;
+        array.values.push_back(std::move(*text));
         position = std::min(end + 1, units);
     }
     return array;

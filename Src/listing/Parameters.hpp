@@ -45,8 +45,8 @@ Int32 ToCount(double value);
 std::optional<Int32> ToVersion(double value);
 
 // The inline text in the default 8-bit code page, at most kTextBufferSize - 1 bytes, cut at a
-// character boundary.
-std::string ReadText(const API_AddParType& record);
+// character boundary; nothing when a character of it has no form in the code page.
+std::optional<std::string> ReadText(const API_AddParType& record);
 // Stores an 8-bit text as the inline value: at most 255 UTF-16 units and the zero, never cut inside
 // a surrogate pair.
 void WriteText(API_AddParType& record, std::string_view text);
@@ -70,7 +70,8 @@ struct TextArray {
 };
 
 // The array value, or nothing when its dimensions are negative, overflow, or need more than its
-// handle holds. A text array is read up to its handle's end: strings the handle ends before are empty.
+// handle holds. A text array is read up to its handle's end: strings the handle ends before are empty;
+// it is nothing too when a character of a string has no form in the code page.
 std::optional<NumberArray> ReadNumbers(const API_AddParType& record);
 std::optional<TextArray> ReadTexts(const API_AddParType& record);
 // The UTF-16 strings of a text array as its handle holds them, row by row: at most rows × columns of

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr Int16 kOnlyManuallyPlacedRebars = 8;
+constexpr Int16 kInvalidRebarData = 55;
 
 void SetDummies(API_ElementMemo& memo, double value)
 {
@@ -19,21 +20,26 @@ void SetDummies(API_ElementMemo& memo, double value)
     }
 }
 
-// Copies the array's values, row by row, into the fixed fields; the rest keep their values.
+// Copies the array's values, row by row, into the fixed fields; the rest keep their values. False
+// when the array cannot be read.
 template <std::size_t N>
-void FillFrom(const API_AddParType& parameter, std::array<double, N>& values)
+bool FillFrom(const API_AddParType& parameter, std::array<double, N>& values)
 {
-    if (const std::optional<Parameters::NumberArray> array = Parameters::ReadNumbers(parameter))
+    const std::optional<Parameters::NumberArray> array = Parameters::ReadNumbers(parameter);
+    if (array)
         std::copy_n(array->values.begin(), std::min(N, array->values.size()), values.begin());
+    return array.has_value();
 }
 
 // The smallest and largest x, y and z over the rows of the reference points; an array without a
-// full row leaves the record as it was.
-void ReadReferencePoints(const API_AddParType& parameter, IronProperties& record)
+// full row leaves the record as it was. False when the array cannot be read.
+bool ReadReferencePoints(const API_AddParType& parameter, IronProperties& record)
 {
     const std::optional<Parameters::NumberArray> points = Parameters::ReadNumbers(parameter);
-    if (!points || points->rows < 1 || points->columns < 3)
-        return;
+    if (!points)
+        return false;
+    if (points->rows < 1 || points->columns < 3)
+        return true;
     for (std::size_t axis = 0; axis < 3; ++axis)
         record.symbMin[axis] = record.symbMax[axis] = points->At(0, static_cast<Int32>(axis));
     for (Int32 row = 1; row < points->rows; ++row) {
@@ -43,6 +49,16 @@ void ReadReferencePoints(const API_AddParType& parameter, IronProperties& record
             record.symbMax[axis] = std::max(record.symbMax[axis], value);
         }
     }
+    return true;
+}
+
+// False when the text cannot be read.
+bool ReadTextInto(const API_AddParType& parameter, std::string& text)
+{
+    std::optional<std::string> read = Parameters::ReadText(parameter);
+    if (read)
+        text = std::move(*read);
+    return read.has_value();
 }
 
 struct ReadingRules {
@@ -54,30 +70,40 @@ struct ReadingRules {
     bool CrowningRebar() const { return isRebar && kind == ComplexElementKind::Crowning; }
 };
 
-// Reads the memo's parameters into the record and the ID; false when a rebar for a complex element
-// was not placed by hand, which is reported.
+// The count of data values (ironType value 2) must be a number and not negative: the writer writes
+// that many values back.
+bool HasUsableCount(const IronProperties& record) { return record.type[2] >= 0.0; }
+
+// Reads the memo's parameters into the record and the ID; false, with its message, when a rebar for
+// a complex element was not placed by hand, or when the object holds data that cannot be read as it
+// stands (an array that does not fit its handle, a text the code page cannot hold, a count of data
+// values that is no number or negative). Such an object is not used, so that the writer never
+// overwrites what could not be read.
 bool ReadParameters(const API_ElementMemo& memo, const ReadingRules& rules, std::string& id, IronProperties& record)
 {
+    bool readable = true;
     for (const API_AddParType& parameter : Parameters::Records(memo.params)) {
         if (Parameters::HasName(parameter, "ironType")) {
-            FillFrom(parameter, record.type);
+            readable = FillFrom(parameter, record.type) && readable;
         } else if (Parameters::HasName(parameter, "ironData")) {
-            if (std::optional<Parameters::NumberArray> data = Parameters::ReadNumbers(parameter))
+            std::optional<Parameters::NumberArray> data = Parameters::ReadNumbers(parameter);
+            if (data)
                 record.data = std::move(data->values);
+            readable = data.has_value() && readable;
         } else if (Parameters::HasName(parameter, "ironExtraData")) {
-            FillFrom(parameter, record.extra);
+            readable = FillFrom(parameter, record.extra) && readable;
         } else if (Parameters::HasName(parameter, "ironListingData")) {
-            FillFrom(parameter, record.listing);
+            readable = FillFrom(parameter, record.listing) && readable;
         } else if (Parameters::HasName(parameter, "strIronID")) {
-            id = Parameters::ReadText(parameter);
+            readable = ReadTextInto(parameter, id) && readable;
         } else if (Parameters::HasName(parameter, "strIronQuality")) {
-            record.quality = Parameters::ReadText(parameter);
+            readable = ReadTextInto(parameter, record.quality) && readable;
         } else if (Parameters::HasName(parameter, "bFilterLength")) {
             record.filterLength = Parameters::IsTrue(Parameters::ReadNumber(parameter));
         } else if (Parameters::HasName(parameter, "bIsListing")) {
             record.isListing = Parameters::IsTrue(Parameters::ReadNumber(parameter));
         } else if (Parameters::HasName(parameter, "symbPos")) {
-            ReadReferencePoints(parameter, record);
+            readable = ReadReferencePoints(parameter, record) && readable;
             if (rules.CrowningRebar())
                 record.symbMin = record.symbMax = {record.posX, record.posY, record.level};
         } else if (Parameters::HasName(parameter, "bIronPlacedManual")) {
@@ -88,7 +114,10 @@ bool ReadParameters(const API_ElementMemo& memo, const ReadingRules& rules, std:
             }
         }
     }
-    return true;
+    if (readable && HasUsableCount(record))
+        return true;
+    ReportMessage(kInvalidRebarData);
+    return false;
 }
 
 // A crowning reads its rebars' data as 1.0, 1.0 and zeros after the first value; the object keeps

@@ -1,7 +1,8 @@
 #pragma once
 
 // Keeps the host's suspend-groups mode on for the guard's lifetime: switches it on when it is off,
-// and back off when the guard ends. When the mode cannot be read, nothing is switched.
+// and back off when the guard ends, once more when the host refuses the first switch back. When the
+// mode cannot be read, nothing is switched.
 class SuspendGroupsGuard {
 public:
     SuspendGroupsGuard();

@@ -74,6 +74,31 @@ TEST_F(CommandPrologue, ACancelledCheckEndsTheRequestSilently)
     EXPECT_FALSE(host_.Progress().AnyOpen());
 }
 
+TEST_F(CommandPrologue, ModeAndCheckWindowAreRestoredWhenTheHostRefusesTheFirstTry)
+{
+    Load();
+    Run();
+    host_.Select({Tests::PlaceObject(host_, "rf_rebar")});
+    struct Case {
+        const char* name;
+        const char* service;
+        int nth;  // of the service's calls in one run
+    };
+    const Case cases[] = {
+        {"suspend groups switched back off", "ACAPI_Element_Tool", 2},
+        {"the check's progress window closed", "ACAPI_Interface", 5},
+    };
+    for (const Case& c : cases) {
+        host_.suspendGroups = false;
+        Host::Runtime::Get().faults.Clear();
+        Host::Runtime::Get().faults.FailNthCallOf(c.service, c.nth, APIERR_GENERAL);
+        EXPECT_TRUE(Run()) << c.name;
+        EXPECT_FALSE(host_.suspendGroups) << c.name;
+        EXPECT_FALSE(host_.Progress().AnyOpen()) << c.name;
+        EXPECT_TRUE(Reports().empty()) << c.name;
+    }
+}
+
 TEST_F(CommandPrologue, WithoutTheContainerTheCheckNamesTheFirstPartItSearches)
 {
     const Tests::TempFolder folder;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "GS/Memory.hpp"
+#include "Host/CodePage.hpp"
 #include "Host/Runtime.hpp"
 #include "listing/Parameters.hpp"
 
@@ -153,6 +154,21 @@ TEST(ParameterTexts, AreReadAndWrittenThroughTheDefaultCodePage)
 
     std::fill(std::begin(record.value.uStr), std::end(record.value.uStr), u'z');
     EXPECT_EQ(Parameters::ReadText(record), std::string(255, 'z')) << "read within the field";
+}
+
+TEST(ParameterTexts, NothingIsReadOfATextTheCodePageCannotHold)
+{
+    Host::SetDefaultCodePage(Host::CodePage::Windows1252);
+    API_AddParType record{};
+    std::u16string_view text = u"B500\u0150";
+    std::copy(text.begin(), text.end(), record.value.uStr);
+    EXPECT_FALSE(Parameters::ReadText(record));
+    OwnedRecord owned;
+    owned.SetUnits(2, 1, std::u16string(u"\u00d812\0\u0150\0", 5));
+    EXPECT_FALSE(Parameters::ReadTexts(owned.record)) << "one string the page cannot hold";
+    owned.SetUnits(1, 1, std::u16string(u"\u00d812\0", 4));
+    EXPECT_EQ(Parameters::ReadTexts(owned.record)->values, std::vector<std::string>{"\xd8" "12"});
+    Host::SetDefaultCodePage(Host::CodePage::Utf8);
 }
 
 TEST(ParameterTexts, AreCutAt255UnitsNeverInsideASurrogatePair)

@@ -121,6 +121,7 @@ TEST_F(CuttingListExport, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas)
         {"a write", "IO::File::WriteBin"},
         {"storing the bytes", "IO::File::Close"},
         {"the replacement", "IO::ReplaceFile"},
+        {"reading the list", "ACAPI_Element_GetMemo"},
     };
     const API_Guid list = List({1, 1, {u"new"}});
     host_.Select({list});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -341,6 +342,35 @@ TEST_F(ListingWriter, AListChangeTheHostRefusesEndsWithoutTheClosingMessage)
     Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_ChangeParameters", 1, APIERR_REFUSEDCMD);
     Write();
     EXPECT_TRUE(manager_.noFinalMessage);
+}
+
+TEST_F(ListingWriter, AMemberWhoseValuesCannotAllBeWrittenKeepsItsOldOnes)
+{
+    const API_Guid rebar = RebarGroup("1").members[0]->elementGuid;
+    Host::Runtime::Get().faults.Clear();
+    Host::Runtime::Get().faults.FailNthCallOf("BMReallocHandle", 1, APIERR_GENERAL);  // its ironType
+    Write();
+    EXPECT_EQ(IdTextOf(rebar), u"A0");
+    EXPECT_EQ(Value(rebar, "strIronID"), Model::ParameterValue(u"A0"));
+}
+
+TEST_F(ListingWriter, ATableThatCannotBeWrittenWholeLeavesTheListAsItWas)
+{
+    const API_Guid list = PlaceList();
+    RebarGroup("1");
+    auto& faults = Host::Runtime::Get().faults;
+    faults.Clear();
+    Write();
+    const auto resizes = std::count(faults.Calls().begin(), faults.Calls().end(), "BMReallocHandle");
+    ASSERT_TRUE(host_.Undo().Undo(host_.Project()));
+    manager_.noFinalMessage = false;
+    faults.Clear();
+    faults.FailNthCallOf("BMReallocHandle", static_cast<int>(resizes), APIERR_GENERAL);  // the list's last array
+    Write();
+    EXPECT_TRUE(manager_.noFinalMessage);
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_EQ(TextsOf(list, "ironStringData").rows, 0) << "no part of the table goes to the list";
+    EXPECT_EQ(Value(list, "bDataInput"), Model::ParameterValue(0.0));
 }
 
 TEST_F(ListingWriter, WithoutPlacementNoMemberChangesAndAnExistingListIsStillFilled)

@@ -130,9 +130,12 @@ GSErrCode ElementGetMemo(UInt64 context, const API_Guid* guid, API_ElementMemo* 
     if (element == nullptr)
         return APIERR_BADID;
     if ((mask & APIMemoMask_AddPars) != 0 && element->head.typeID == API_ObjectID) {
-        memo->params = NewParameterHandle(Application::Current().Project().ParametersOf(*element));
+        Application& host = Application::Current();
+        memo->params = NewParameterHandle(host.Project().ParametersOf(*element));
         if (memo->params == nullptr)
             return APIERR_GENERAL;
+        if (host.handOutParameters)
+            host.handOutParameters(memo->params);
     }
     if ((mask & APIMemoMask_ElemInfoString) != 0)
         memo->elemInfoString = new GS::UniString(element->elementId);

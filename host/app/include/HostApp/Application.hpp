@@ -3,6 +3,7 @@
 // and keeps the project the add-on works on.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,9 @@ public:
     UInt64 Context() const { return context_; }
 
     bool suspendGroups = false;
+    // A test's last change of every parameter list the host hands out in a memo, to give the add-on
+    // records that no project holds, such as a text array without its final zero.
+    std::function<void(API_AddParType** parameters)> handOutParameters;
     bool InUndoableCommand() const { return inUndoableCommand_; }
     GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
 
