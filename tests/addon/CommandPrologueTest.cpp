@@ -78,7 +78,7 @@ TEST_F(CommandPrologue, ModeAndCheckWindowAreRestoredWhenTheHostRefusesTheFirstT
 {
     Load();
     Run();
-    host_.Select({Tests::PlaceObject(host_, "rf_rebar")});
+    host_.Select({Tests::ProjectBuilder(host_).PlaceWithoutScript("rf_rebar")});
     struct Case {
         const char* name;
         const char* service;
