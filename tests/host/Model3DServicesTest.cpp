@@ -10,6 +10,7 @@
 #include "ACAPI.hpp"
 #include "HostApp/Application.hpp"
 #include "LinkedAddOn.hpp"
+#include "ModelBounds.hpp"
 #include "ProjectBuilder.hpp"
 
 namespace {
@@ -89,15 +90,6 @@ Int32 BodyOf(const API_Guid& element)
     return info.fbody;
 }
 
-API_Box3D BoundsOf(const API_Guid& element)
-{
-    API_Elem_Head head;
-    head.guid = element;
-    API_Box3D box;
-    EXPECT_EQ(ACAPI_Database(DatabaseCode::CABO, &head, &box), NoError);
-    return box;
-}
-
 class Model3DServices : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>())); }
@@ -137,7 +129,7 @@ TEST_F(Model3DServices, TheBoundsAreTheBoxOfTheReferencePointsTheScriptComputed)
             low[i % 3] = std::min(low[i % 3], points.values[i]);
             high[i % 3] = std::max(high[i % 3], points.values[i]);
         }
-        const API_Box3D box = BoundsOf(object);
+        const API_Box3D box = Tests::BoundsOf(object);
         const std::string name(Tests::NameOf(c.part));
         EXPECT_NEAR(box.xMin, low[0], 1e-12) << name;
         EXPECT_NEAR(box.yMin, low[1], 1e-12) << name;
@@ -156,7 +148,7 @@ TEST_F(Model3DServices, BodiesAreClosedPrismsWithOutwardNormals)
         const API_Guid object =
             project_.Place(c.part, {.at = {2.0, -3.0}, .level = 0.5, .angle = c.angle, .mirrored = c.mirrored});
         const std::string name(Tests::NameOf(c.part));
-        const API_Box3D box = BoundsOf(object);
+        const API_Box3D box = Tests::BoundsOf(object);
         const Point centre{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2, (box.zMin + box.zMax) / 2};
         const std::vector<Face> faces = FacesOf(BodyOf(object));
         const std::size_t holes = c.part == Tests::Part::Stirrup ? 1 : 0;
@@ -216,7 +208,7 @@ TEST_F(Model3DServices, OnlyObjectsOfTheCurrentWindowHaveBodies)
 TEST_F(Model3DServices, AFlatObjectLiesOnItsFootprintAndAComplexOneOnItsMembersBox)
 {
     const API_Guid list = project_.Place(Tests::Part::List, {.at = {1.0, 1.0}, .level = 2.0, .a = 4.0, .b = 2.0});
-    const API_Box3D flat = BoundsOf(list);
+    const API_Box3D flat = Tests::BoundsOf(list);
     EXPECT_EQ(flat.xMin, 1.0);
     EXPECT_EQ(flat.xMax, 5.0);
     EXPECT_EQ(flat.yMax, 3.0);
@@ -227,7 +219,7 @@ TEST_F(Model3DServices, AFlatObjectLiesOnItsFootprintAndAComplexOneOnItsMembersB
         Tests::Part::Beam, {.at = {10.0, 0.0},
                             .level = 1.0,
                             .parameters = {{"ironMinMax", Model::NumberArray{1, 6, {0, -0.1, 0, 4, 0.2, 0.3}}}}});
-    const API_Box3D members = BoundsOf(beam);
+    const API_Box3D members = Tests::BoundsOf(beam);
     EXPECT_EQ(members.xMin, 10.0);
     EXPECT_EQ(members.xMax, 14.0);
     EXPECT_EQ(members.yMin, -0.1);
