@@ -1,6 +1,7 @@
 // Elements: their records, memos and parameters, and the parameter scripts of objects.
 
 #include <algorithm>
+#include <cstring>
 
 #include "GS/Guid.hpp"
 #include "Model/Guids.hpp"
@@ -36,30 +37,31 @@ bool IsMarked(const Field& maskField)
     return std::any_of(bytes, bytes + sizeof(Field), [](unsigned char byte) { return byte != 0; });
 }
 
+// Takes one field of the record when the mask marks it.
+template <class Field, class Target>
+void TakeIfMarked(const Field& mark, const Field& value, Target& target)
+{
+    if (IsMarked(mark))
+        target = value;
+}
+
 // Takes the record's head and object fields, except the library part, into the element: every field
 // without a mask, else those the mask marks.
 void TakeRecord(const API_Element& record, const API_Element* mask, Model::Element& element)
 {
-    const bool all = mask == nullptr;
-    if (all || IsMarked(mask->header.layer))
-        element.head.layer = record.header.layer;
-    if (all || IsMarked(mask->header.floorInd))
-        element.head.floorInd = record.header.floorInd;
-    if (all || IsMarked(mask->header.groupGuid))
-        element.head.groupGuid = record.header.groupGuid;
+    API_Element everyField;
+    std::memset(static_cast<void*>(&everyField), 0xFF, sizeof everyField);
+    const API_Element& marks = mask != nullptr ? *mask : everyField;
     Model::PlacedObject& object = element.object;
-    if (all || IsMarked(mask->object.pos))
-        object.position = record.object.pos;
-    if (all || IsMarked(mask->object.level))
-        object.level = record.object.level;
-    if (all || IsMarked(mask->object.angle))
-        object.angle = record.object.angle;
-    if (all || IsMarked(mask->object.reflected))
-        object.mirrored = record.object.reflected;
-    if (all || IsMarked(mask->object.a))
-        object.a = record.object.a;
-    if (all || IsMarked(mask->object.b))
-        object.b = record.object.b;
+    TakeIfMarked(marks.header.layer, record.header.layer, element.head.layer);
+    TakeIfMarked(marks.header.floorInd, record.header.floorInd, element.head.floorInd);
+    TakeIfMarked(marks.header.groupGuid, record.header.groupGuid, element.head.groupGuid);
+    TakeIfMarked(marks.object.pos, record.object.pos, object.position);
+    TakeIfMarked(marks.object.level, record.object.level, object.level);
+    TakeIfMarked(marks.object.angle, record.object.angle, object.angle);
+    TakeIfMarked(marks.object.reflected, record.object.reflected, object.mirrored);
+    TakeIfMarked(marks.object.a, record.object.a, object.a);
+    TakeIfMarked(marks.object.b, record.object.b, object.b);
 }
 
 // Takes the memo parts the mask chooses into the object. With withDel, a chosen part the memo does
