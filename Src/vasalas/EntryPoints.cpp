@@ -8,6 +8,7 @@
 #include "frame/ResourceIds.hpp"
 #include "paletta/PaletteCallBacks.hpp"
 #include "paletta/PaletteIdentity.hpp"
+#include "slabwall/HostElementEventHandler.hpp"
 #include "vasalas/AddOnVersion.hpp"
 #include "vasalas/MenuCommandHandler.hpp"
 
@@ -36,6 +37,8 @@ GSErrCode InstallHandlers()
         if (const GSErrCode error = ACAPI_Install_MenuHandler(menu.menuId, MenuCommandHandler))
             return error;
     }
+    if (const GSErrCode error = ACAPI_Notify_InstallElementObserver(HostElementEventHandler))
+        return error;
     if (const GSErrCode error = ACAPI_Notify_CatchSelectionChange(SelectionChangeHandler))
         return error;
     return ACAPI_RegisterModelessWindow(PaletteRefId(), PaletteControlCallBack, kPaletteWindowFlags,

@@ -51,6 +51,11 @@ Application::Application()
     InstallElementListServices(table_);
     InstallDatabaseServices(table_);
     InstallModel3DServices(table_);
+    InstallElementLinkServices(table_);
+    InstallElementRelationServices(table_);
+    InstallElementDeleteServices(table_);
+    InstallObjectSettingsServices(table_);
+    InstallViewServices(table_);
 }
 
 Application::~Application()

@@ -1,4 +1,5 @@
-// The interface services addressed by a four-character code: the progress window.
+// The interface services addressed by a four-character code: the progress window, and the point
+// input, the object settings dialog and the highlights, which have files of their own.
 
 #include "Host/CodePage.hpp"
 #include "Services.hpp"
@@ -89,6 +90,10 @@ GSErrCode Interface(UInt64 context, API_ServiceCode code, void* par1, void* par2
         return error;
     if (code == InterfaceCode::IPOI || code == InterfaceCode::DRLI)
         return PointInputService(code, par1);
+    if (code == InterfaceCode::SETD)
+        return ObjectSettingsService(par1);
+    if (code == InterfaceCode::HGEL)
+        return HighlightService(par1, par2);
     return ProgressService(code, par1, par2, par3);
 }
 

@@ -5,6 +5,7 @@
 
 #include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
+#include "HostElementJson.hpp"
 #include "Model/LibraryContainer.hpp"
 #include "ParameterJson.hpp"
 
@@ -86,6 +87,7 @@ json ToJson(const Project& project)
             node["id"] = Host::ToUtf8(element.elementId);
         if (element.head.typeID == API_ObjectID)
             ObjectToJson(element.object, node);
+        HostElementToJson(element, node);
         root["elements"].push_back(std::move(node));
     }
     root["libraries"] = json::array();
@@ -133,8 +135,10 @@ Project FromJson(const json& root, const std::filesystem::path& projectFolder)
         element.elementId = Host::FromUtf8(node.value("id", ""));
         if (element.head.typeID == API_ObjectID)
             element.object = ObjectFromJson(node);
+        HostElementFromJson(node, element);
         project.elements.push_back(std::move(element));
     }
+    ConnectOpenings(project);
     for (const auto& node : root.value("libraries", json::array()))
         project.libraries.push_back(LibraryFromJson(node, projectFolder));
     return project;

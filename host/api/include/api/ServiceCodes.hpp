@@ -20,6 +20,12 @@ inline constexpr API_ServiceCode SPRV = FourCC("SPRV");  // set value: Int32*
 inline constexpr API_ServiceCode IPRV = FourCC("IPRV");  // advance the value by one
 inline constexpr API_ServiceCode CANC = FourCC("CANC");  // answers APIERR_CANCEL once the user cancelled
 inline constexpr API_ServiceCode CPWD = FourCC("CPWD");  // close progress
+// The object settings dialog of a tool: const API_ElemTypeID*, const API_ElemVariationID*; answers
+// APIERR_CANCEL when the user cancels. OK makes the user's settings the tool's defaults.
+inline constexpr API_ServiceCode SETD = FourCC("SETD");
+// Highlights elements: const GS::HashTable<API_Guid, API_RGBAColor>*, const bool*; no table removes
+// every highlight.
+inline constexpr API_ServiceCode HGEL = FourCC("HGEL");
 }  // namespace InterfaceCode
 
 namespace GoodiesCode {
@@ -31,6 +37,10 @@ namespace DatabaseCode {
 inline constexpr API_ServiceCode GDAT = FourCC("GDAT");  // the current window's database: API_DatabaseInfo*
 inline constexpr API_ServiceCode CABO = FourCC("CABO");  // an element's 3D bounds: const API_Elem_Head*, API_Box3D*
 }  // namespace DatabaseCode
+
+namespace AutomateCode {
+inline constexpr API_ServiceCode ZOOM = FourCC("ZOOM");  // zooms the current window: const API_Box*
+}  // namespace AutomateCode
 
 namespace ElementToolCode {
 inline constexpr API_ServiceCode SUSP = FourCC("SUSP");  // toggles suspend groups

@@ -11,6 +11,7 @@
 
 #include "Host/Runtime.hpp"
 #include "HostApp/AddOnModule.hpp"
+#include "HostApp/HostView.hpp"
 #include "HostApp/ParameterScripts.hpp"
 #include "HostApp/PointInputLog.hpp"
 #include "HostApp/ProgressLog.hpp"
@@ -85,6 +86,7 @@ public:
     AddOnState& AddOn() { return addOn_; }
     PointInputLog& PointInputs() { return pointInputs_; }
     ParameterScripts& Scripts() { return scripts_; }
+    HostView& View() { return view_; }
 
     // Whether a service call carries the context handed to the add-on (or none yet before Initialize).
     bool AcceptsContext(UInt64 context) const;
@@ -94,6 +96,8 @@ public:
     // A test's last change of every parameter list the host hands out in a memo, to give the add-on
     // records that no project holds, such as a text array without its final zero.
     std::function<void(API_AddParType** parameters)> handOutParameters;
+    // While the element observer hears of a change: the element as it was before it.
+    std::optional<Model::Element> elementBeforeChange;
     bool InUndoableCommand() const { return inUndoableCommand_; }
     GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
 
@@ -109,6 +113,7 @@ private:
     ProgressLog progress_;
     PointInputLog pointInputs_;
     ParameterScripts scripts_;
+    HostView view_;
     UInt64 context_ = 0;
     bool inUndoableCommand_ = false;
 };

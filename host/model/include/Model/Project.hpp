@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/HostElements.hpp"
 #include "Model/Library.hpp"
 #include "Model/Parameters.hpp"
 #include "api/Elements.hpp"
@@ -53,6 +54,11 @@ struct Element {
     API_Guid database;  // the database the element lives in
     PlacedObject object;
     std::u16string elementId;  // the element ID text
+    Wall wall;
+    Slab slab;
+    Opening opening;  // of a window or a door
+    std::vector<API_Guid> links;  // the elements linked from this one, in the order linked
+    bool observed = false;        // the add-on's element observer hears of its changes
 };
 
 // The object tool's settings, which a new object starts from.

@@ -1,0 +1,26 @@
+#pragma once
+// The fields of walls, slabs, windows and doors in the project file, and every element's links:
+// - a wall (type 1): "begin" and "end" [x, y] of its reference line, "height", "thickness",
+//   "bottomOffset", "geometryKind", "profileKind", "slant" [alpha, beta] and an optional "outline",
+//   the corners [[x, y], ...] its joins give it;
+// - a slab (type 8): "thickness", "level", "offsetFromTop" and "polygon": {"coords": [[x, y], ...]
+//   numbered from 1, "ends": the number of each contour's last coordinate (which repeats its first),
+//   "arcs": [[begin, end, angle], ...]};
+// - a window (type 4) or a door (type 5): "wall" (its GUID), "position" (of its centre along the
+//   wall from its start), "sill", "width", "height"; a wall lists its windows and doors in file order;
+// - any element: "links", the GUIDs of the elements linked from it, and "observed": true when the
+//   add-on's element observer hears of its changes.
+
+#include <nlohmann/json.hpp>
+
+#include "Model/Project.hpp"
+
+namespace Model {
+
+// Throw ProjectFileError on a polygon or an opening that does not hold together.
+void HostElementFromJson(const nlohmann::json& node, Element& element);
+void HostElementToJson(const Element& element, nlohmann::json& node);
+// Gives each wall the windows and doors that name it, in the project's order.
+void ConnectOpenings(Project& project);
+
+}  // namespace Model
