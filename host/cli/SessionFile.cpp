@@ -1,6 +1,7 @@
 #include "SessionFile.hpp"
 
-#include <set>
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "GS/Guid.hpp"
@@ -142,6 +143,42 @@ SessionStep PaletteStepOf(const JsonField& action)
     action.Refuse("not a palette action");
 }
 
+// A host error code, written as the signed 32-bit number or as its unsigned bit pattern (0x81060001
+// is 2164654081).
+GSErrCode ErrorCodeOf(const JsonField& node)
+{
+    return static_cast<GSErrCode>(static_cast<UInt32>(
+        node.IntegerWithin(std::numeric_limits<Int32>::min(), std::numeric_limits<UInt32>::max())));
+}
+
+// Makes a host service fail on its n-th call, or on every call from it on.
+SessionStep FaultStepOf(const JsonField& fault)
+{
+    const std::string service = fault.At("service").Text();
+    const auto call = static_cast<int>(fault.At("call").IntegerWithin(1, std::numeric_limits<int>::max()));
+    const GSErrCode code = fault.Has("code") ? ErrorCodeOf(fault.At("code")) : APIERR_GENERAL;
+    const bool onward = fault.BooleanOr("onward", false);
+    return [service, call, code, onward](Host::Application&) {
+        auto& faults = Host::Runtime::Get().faults;
+        if (onward)
+            faults.FailFromNthCallOf(service, call, code);
+        else
+            faults.FailNthCallOf(service, call, code);
+    };
+}
+
+Host::CodePage CodePageOf(const JsonField& node)
+{
+    const std::string name = node.Text();
+    if (name == "UTF-8")
+        return Host::CodePage::Utf8;
+    if (name == "Windows-1252")
+        return Host::CodePage::Windows1252;
+    if (name == "Windows-1250")
+        return Host::CodePage::Windows1250;
+    node.Refuse("not a code page: \"UTF-8\", \"Windows-1252\" or \"Windows-1250\"");
+}
+
 SessionStep StepOf(const JsonField& step, const Model::Project& project)
 {
     const auto members = step.Members();
@@ -169,6 +206,21 @@ SessionStep StepOf(const JsonField& step, const Model::Project& project)
     if (action == "show file") {
         const std::filesystem::path file = value.Text();
         return [file](Host::Application&) { ShowFile(file); };
+    }
+    if (action == "fault")
+        return FaultStepOf(value);
+    if (action == "cancel progress") {
+        Host::ProgressCancel cancel;
+        cancel.atQuery = static_cast<int>(value.IntegerWithin(1, std::numeric_limits<int>::max()));
+        return [cancel](Host::Application&) { Host::Runtime::Get().user.progressCancel = cancel; };
+    }
+    if (action == "suspend groups") {
+        const bool on = value.Boolean();
+        return [on](Host::Application& host) { host.suspendGroups = on; };
+    }
+    if (action == "code page") {
+        const Host::CodePage page = CodePageOf(value);
+        return [page](Host::Application&) { Host::SetDefaultCodePage(page); };
     }
     step.Refuse("not a session step");
 }
