@@ -1,5 +1,5 @@
 #pragma once
-// What the host tells the palette: its palette messages and the changes of the selection.
+// The host's palette messages to the palette's modeless window.
 
 #include <cstdint>
 
@@ -7,6 +7,3 @@
 
 // Answers the host's palette messages to the palette's modeless window; always answers 0.
 GSErrCode PaletteControlCallBack(Int32 referenceID, Int32 messageID, std::intptr_t param);
-
-// Enables the palette's rows that make sense for the selected element the host passes; answers 0.
-GSErrCode SelectionChangeHandler(const API_Neig* selElemNeig);
