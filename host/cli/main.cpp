@@ -7,6 +7,7 @@
 
 #include "HostApp/Application.hpp"
 #include "Model/ProjectFile.hpp"
+#include "RunFolder.hpp"
 #include "SessionPlayer.hpp"
 
 namespace {
@@ -45,7 +46,9 @@ std::optional<Options> ParseOptions(int argc, char** argv)
 int Run(const Options& options)
 {
     const nlohmann::json session = HostSim::ReadSessionFile(options.session);
+    const HostSim::RunFolder temporaryFolder;
     Host::Application host;
+    host.temporaryFolder = temporaryFolder.Path();
     Host::Runtime::Get().journal.SetListener(
         [](const Host::JournalEntry& entry) { std::cout << entry.kind << ": " << entry.text << '\n'; });
     if (options.project)
