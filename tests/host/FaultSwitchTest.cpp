@@ -18,4 +18,15 @@ TEST(FaultSwitch, FailsTheChosenCallOfAServiceOrOverall)
     EXPECT_EQ(faults.Calls()[3], "B");
 }
 
+TEST(FaultSwitch, FailsEveryCallOfAServiceFromTheChosenOneOn)
+{
+    Host::FaultSwitch faults;
+    faults.FailFromNthCallOf("A", 2, APIERR_GENERAL);
+    EXPECT_EQ(faults.Trip("A"), NoError);
+    EXPECT_EQ(faults.Trip("B"), NoError);
+    EXPECT_EQ(faults.Trip("A"), APIERR_GENERAL);
+    EXPECT_EQ(faults.Trip("A"), APIERR_GENERAL);
+    EXPECT_EQ(faults.Trip("B"), NoError);
+}
+
 }  // namespace

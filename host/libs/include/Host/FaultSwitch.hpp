@@ -1,5 +1,6 @@
 #pragma once
-// Makes host services fail on demand: a service on its n-th call, or the k-th service call overall.
+// Makes host services fail on demand: a service on its n-th call (or on every call from it on), or
+// the k-th service call overall.
 
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@ namespace Host {
 class FaultSwitch {
 public:
     void FailNthCallOf(std::string service, int nth, GSErrCode code);
+    void FailFromNthCallOf(std::string service, int nth, GSErrCode code);
     void FailCall(int callNumber, GSErrCode code);
     void Clear();
 
@@ -26,6 +28,7 @@ private:
     struct ServiceFault {
         int nth;
         GSErrCode code;
+        bool onward;
     };
     std::multimap<std::string, ServiceFault, std::less<>> serviceFaults_;
     std::map<int, GSErrCode> callFaults_;

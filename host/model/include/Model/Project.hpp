@@ -77,6 +77,7 @@ struct Project {
 
     Layer* FindLayer(Int16 index);
     const Layer* FindLayer(Int16 index) const;
+    const Story* FindStory(Int16 index) const;
     Element* FindElement(const API_Guid& guid);
     const Database* FindDatabase(const API_Guid& id) const;
 
@@ -84,6 +85,9 @@ struct Project {
     // The index of the first part that answers a search for the unique ID (UniqueIdMatches).
     Int32 SearchLibraryPart(std::string_view uniqueId) const;
     const LibraryPart* LibraryPartAt(Int32 index) const;
+    // The index of the part a placed object uses: the part with its unique ID, or else the first with
+    // its main GUID, as an object of an older or newer revision of the part uses the one loaded.
+    Int32 PartIndexOf(const PlacedObject& object) const;
     // An object's parameters: every parameter its part declares, in the declared order and form,
     // with the object's own value where it has one; an object whose part is missing has its own.
     ParameterList ParametersOf(const Element& object) const;
