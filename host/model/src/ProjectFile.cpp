@@ -133,7 +133,7 @@ Project FromJson(const json& root, const std::filesystem::path& projectFolder)
         element.elementId = Host::FromUtf8(node.value("id", ""));
         if (element.head.typeID == API_ObjectID)
             element.object = ObjectFromJson(node);
-        project.elements.push_back(std::move(element));
+        project.AddElement(std::move(element));
     }
     for (const auto& node : root.value("libraries", json::array()))
         project.libraries.push_back(LibraryFromJson(node, projectFolder));
