@@ -8,9 +8,9 @@
 #include "FTM/FileTypeManager.hpp"
 #include "GS/Memory.hpp"
 #include "frame/LibraryPartIds.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
-#include "listing/MemoOwner.hpp"
-#include "listing/Parameters.hpp"
 #include "listing/ReplacingFile.hpp"
 
 namespace {

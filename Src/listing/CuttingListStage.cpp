@@ -4,13 +4,13 @@
 #include "frame/FeedbackGlyphs.hpp"
 #include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/ObjectRecompute.hpp"
+#include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/CuttingListTable.hpp"
-#include "listing/MemoOwner.hpp"
-#include "listing/ObjectRecompute.hpp"
-#include "listing/Parameters.hpp"
 
 namespace {
 

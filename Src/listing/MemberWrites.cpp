@@ -5,11 +5,11 @@
 #include <span>
 
 #include "ACAPI.hpp"
+#include "frame/ElementMask.hpp"
 #include "frame/Layers.hpp"
-#include "listing/ElementMask.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/Parameters.hpp"
 #include "listing/ListingConventions.hpp"
-#include "listing/MemoOwner.hpp"
-#include "listing/Parameters.hpp"
 #include "listing/RowIdRebasing.hpp"
 
 namespace {

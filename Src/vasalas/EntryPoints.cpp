@@ -5,10 +5,11 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "Win/System.hpp"
+#include "frame/AddOnVersion.hpp"
 #include "frame/ResourceIds.hpp"
-#include "paletta/PaletteCallBacks.hpp"
 #include "paletta/PaletteIdentity.hpp"
-#include "vasalas/AddOnVersion.hpp"
+#include "paletta/PaletteMessages.hpp"
+#include "paletta/VasalasPaletta.hpp"
 #include "vasalas/MenuCommandHandler.hpp"
 
 namespace {

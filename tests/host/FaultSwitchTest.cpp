@@ -31,4 +31,15 @@ TEST(FaultSwitch, CountsCallsWithoutKeepingTheirNamesUnlessAsked)
     EXPECT_TRUE(faults.Calls().empty());
 }
 
+TEST(FaultSwitch, FailsEveryCallOfAServiceFromTheChosenOneOn)
+{
+    Host::FaultSwitch faults;
+    faults.FailFromNthCallOf("A", 2, APIERR_GENERAL);
+    EXPECT_EQ(faults.Trip("A"), NoError);
+    EXPECT_EQ(faults.Trip("B"), NoError);
+    EXPECT_EQ(faults.Trip("A"), APIERR_GENERAL);
+    EXPECT_EQ(faults.Trip("A"), APIERR_GENERAL);
+    EXPECT_EQ(faults.Trip("B"), NoError);
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ void TakeMemo(const API_ElementMemo* memo, UInt64 memoMask, bool withDel, const 
 
 API_ObjectType ObjectRecordOf(const Model::PlacedObject& object)
 {
-    return {Application::Current().Project().SearchLibraryPart(object.libraryPart),
+    return {Application::Current().Project().PartIndexOf(object),
             object.position,
             object.level,
             object.angle,
@@ -287,7 +287,7 @@ Model::Element* ElementToChangeInCurrentDatabase(const API_Guid& guid)
 GSErrCode RunPartScript(Application& host, Model::Element& object)
 {
     const Model::Project& project = host.Project();
-    const Model::LibraryPart* part = project.LibraryPartAt(project.SearchLibraryPart(object.object.libraryPart));
+    const Model::LibraryPart* part = project.LibraryPartAt(project.PartIndexOf(object.object));
     if (part == nullptr)
         return APIERR_BADID;
     object.object.parameters = project.ParametersOf(object);

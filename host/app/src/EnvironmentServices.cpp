@@ -61,6 +61,7 @@ GSErrCode ElementTool(UInt64 context, const API_Elem_Head*, Int32, API_ServiceCo
     switch (code) {
     case ElementToolCode::SUSP:
         host.suspendGroups = !host.suspendGroups;
+        Runtime::Get().journal.Record("suspend groups", host.suspendGroups ? "on" : "off");
         return NoError;
     default:
         return APIERR_BADPARS;

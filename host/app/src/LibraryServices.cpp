@@ -111,7 +111,7 @@ GSErrCode AddLibrary(const void* container)
     auto& journal = Runtime::Get().journal;
     std::vector<API_Guid> partless;
     for (const Model::Element& element : Project().elements) {
-        if (element.head.typeID == API_ObjectID && Project().SearchLibraryPart(element.object.libraryPart) == 0)
+        if (element.head.typeID == API_ObjectID && Project().PartIndexOf(element.object) == 0)
             partless.push_back(element.head.guid);
     }
     try {

@@ -37,6 +37,12 @@ Layer* Project::FindLayer(Int16 index)
 
 const Layer* Project::FindLayer(Int16 index) const { return const_cast<Project*>(this)->FindLayer(index); }
 
+const Story* Project::FindStory(Int16 index) const
+{
+    const auto story = std::find_if(stories.begin(), stories.end(), [index](const Story& s) { return s.index == index; });
+    return story == stories.end() ? nullptr : &*story;
+}
+
 Element* Project::FindElement(const API_Guid& guid)
 {
     const std::optional<std::size_t> position = elementIndex_.Find(elements, guid);
@@ -100,6 +106,21 @@ Int32 Project::SearchLibraryPart(std::string_view uniqueId) const
     return 0;
 }
 
+Int32 Project::PartIndexOf(const PlacedObject& object) const
+{
+    if (const Int32 exact = SearchLibraryPart(object.libraryPart))
+        return exact;
+    Int32 index = 0;
+    for (const Library& library : libraries) {
+        for (const LibraryPart& part : library.parts) {
+            ++index;
+            if (SameMainGuid(part.uniqueId, object.libraryPart))
+                return index;
+        }
+    }
+    return 0;
+}
+
 const LibraryPart* Project::LibraryPartAt(Int32 index) const
 {
     if (index <= 0)
@@ -114,7 +135,7 @@ const LibraryPart* Project::LibraryPartAt(Int32 index) const
 
 ParameterList Project::ParametersOf(const Element& object) const
 {
-    const LibraryPart* part = LibraryPartAt(SearchLibraryPart(object.object.libraryPart));
+    const LibraryPart* part = LibraryPartAt(PartIndexOf(object.object));
     if (part == nullptr || HoldsDeclaredList(object.object.parameters, part->parameters))
         return object.object.parameters;
     ParameterList parameters = part->parameters;

@@ -1,7 +1,7 @@
 #pragma once
-// Makes host services fail on demand: a service on its n-th call, or the k-th service call overall.
-// It counts the calls of every service; the names of the calls in their order are kept only while
-// asked for, so that a long session does not grow with every call.
+// Makes host services fail on demand: a service on its n-th call (or on every call from it on), or
+// the k-th service call overall. It counts the calls of every service; the names of the calls in
+// their order are kept only while asked for, so that a long session does not grow with every call.
 
 #include <map>
 #include <string>
@@ -15,6 +15,7 @@ namespace Host {
 class FaultSwitch {
 public:
     void FailNthCallOf(std::string service, int nth, GSErrCode code);
+    void FailFromNthCallOf(std::string service, int nth, GSErrCode code);
     void FailCall(int callNumber, GSErrCode code);
     void Clear();
 
@@ -32,6 +33,7 @@ private:
     struct ServiceFault {
         int nth;
         GSErrCode code;
+        bool onward;
     };
     std::multimap<std::string, ServiceFault, std::less<>> serviceFaults_;
     std::map<int, GSErrCode> callFaults_;

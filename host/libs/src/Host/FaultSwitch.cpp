@@ -4,7 +4,12 @@ namespace Host {
 
 void FaultSwitch::FailNthCallOf(std::string service, int nth, GSErrCode code)
 {
-    serviceFaults_.emplace(std::move(service), ServiceFault{nth, code});
+    serviceFaults_.emplace(std::move(service), ServiceFault{nth, code, false});
+}
+
+void FaultSwitch::FailFromNthCallOf(std::string service, int nth, GSErrCode code)
+{
+    serviceFaults_.emplace(std::move(service), ServiceFault{nth, code, true});
 }
 
 void FaultSwitch::FailCall(int callNumber, GSErrCode code) { callFaults_[callNumber] = code; }
@@ -39,7 +44,7 @@ GSErrCode FaultSwitch::Trip(std::string_view service)
         return fault->second;
     const auto [first, last] = serviceFaults_.equal_range(service);
     for (auto it = first; it != last; ++it) {
-        if (it->second.nth == nth)
+        if (it->second.nth == nth || (it->second.onward && nth > it->second.nth))
             return it->second.code;
     }
     return NoError;

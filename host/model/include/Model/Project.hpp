@@ -78,6 +78,8 @@ struct Project {
 
     Layer* FindLayer(Int16 index);
     const Layer* FindLayer(Int16 index) const;
+    const Story* FindStory(Int16 index) const;
+    const Database* FindDatabase(const API_Guid& id) const;
     // The first element with the GUID, or null; found through the index.
     Element* FindElement(const API_Guid& guid);
     const Element* FindElement(const API_Guid& guid) const;
@@ -91,12 +93,14 @@ struct Project {
     // elements.
     Project CopyWithoutElements();
     void ExchangeAllButElements(Project& other);
-    const Database* FindDatabase(const API_Guid& id) const;
 
     // Library indexes count the parts of all libraries in list order, from 1; 0 is no part.
     // The index of the first part that answers a search for the unique ID (UniqueIdMatches).
     Int32 SearchLibraryPart(std::string_view uniqueId) const;
     const LibraryPart* LibraryPartAt(Int32 index) const;
+    // The index of the part a placed object uses: the part with its unique ID, or else the first with
+    // its main GUID, as an object of an older or newer revision of the part uses the one loaded.
+    Int32 PartIndexOf(const PlacedObject& object) const;
     // An object's parameters: every parameter its part declares, in the declared order and form,
     // with the object's own value where it has one; an object whose part is missing has its own.
     ParameterList ParametersOf(const Element& object) const;

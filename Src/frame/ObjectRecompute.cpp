@@ -1,7 +1,7 @@
-#include "listing/ObjectRecompute.hpp"
+#include "frame/ObjectRecompute.hpp"
 
-#include "listing/ElementMask.hpp"
-#include "listing/MemoOwner.hpp"
+#include "frame/ElementMask.hpp"
+#include "frame/MemoOwner.hpp"
 
 namespace {
 

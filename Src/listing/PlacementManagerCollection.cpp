@@ -8,11 +8,12 @@
 #include "frame/LibraryPartIds.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
+#include "listing/ComplexReader.hpp"
 #include "listing/ElementCollector.hpp"
 #include "listing/ListingConventions.hpp"
-#include "listing/ParameterReaders.hpp"
 #include "listing/PhaseProgress.hpp"
 #include "listing/PlacementManager.hpp"
+#include "listing/RebarReader.hpp"
 
 namespace {
 
