@@ -12,8 +12,10 @@ namespace Host {
 // call must fail with, or NoError.
 GSErrCode EnterService(std::string_view service, UInt64 context);
 
-// The element with this GUID in the current window's database, or null.
-Model::Element* ElementInCurrentDatabase(const API_Guid& guid);
+// The element with this GUID in the current window's database, or null: to read, and to change
+// (the running undo step keeps its state).
+const Model::Element* ElementInCurrentDatabase(const API_Guid& guid);
+Model::Element* ElementToChangeInCurrentDatabase(const API_Guid& guid);
 
 // Whether the element meets every filter bit given (APIFilt_OnVisLayer, APIFilt_OnActFloor).
 bool PassesFilter(const Model::Project& project, const Model::Element& element, API_ElemFilterFlags filterBits);

@@ -98,8 +98,14 @@ public:
     // A test's last change of every parameter list the host hands out in a memo, to give the add-on
     // records that no project holds, such as a text array without its final zero.
     std::function<void(API_AddParType** parameters)> handOutParameters;
-    bool InUndoableCommand() const { return inUndoableCommand_; }
+    bool InUndoableCommand() const { return runningStep_ != nullptr; }
     GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
+
+    // The element a service is about to change, or null; the running undo step keeps its state
+    // before the change.
+    Model::Element* ElementToChange(const API_Guid& guid);
+    // Appends an element a service made to the project, into the running undo step.
+    Model::Element& AddElement(Model::Element element);
 
     // Runs the parameter script of an object's library part on it, as the host does when an object
     // is created or changed.
@@ -115,7 +121,7 @@ private:
     ParameterScripts scripts_;
     ViewState view_;
     UInt64 context_ = 0;
-    bool inUndoableCommand_ = false;
+    UndoStep* runningStep_ = nullptr;
 };
 
 }  // namespace Host
