@@ -37,7 +37,7 @@ TEST(ProjectFile, KeepsObjectsAndTheLibraryListThroughASaveAndALoad)
                      true,
                      6.0,
                      0.3};
-    project.elements.push_back(object);
+    project.AddElement(object);
 
     Model::SaveProject(project, folder.Path() / "project.json");
     const Model::Project loaded = Model::LoadProject(folder.Path() / "project.json");

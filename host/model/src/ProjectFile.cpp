@@ -220,7 +220,7 @@ void ReadElements(const JsonField& nodes, Project& project)
             if (!project.libraries.empty() && project.PartIndexOf(element.object) == 0)
                 (node.Has("part") ? node.At("part") : node).Refuse("no library of the project holds this part");
         }
-        project.elements.push_back(std::move(element));
+        project.AddElement(std::move(element));
     }
 }
 

@@ -19,13 +19,22 @@ void FaultSwitch::Clear()
     serviceFaults_.clear();
     callFaults_.clear();
     callsPerService_.clear();
+    callCount_ = 0;
+    recording_ = false;
     calls_.clear();
+}
+
+int FaultSwitch::CallsOf(std::string_view service) const
+{
+    const auto counter = callsPerService_.find(service);
+    return counter == callsPerService_.end() ? 0 : counter->second;
 }
 
 GSErrCode FaultSwitch::Trip(std::string_view service)
 {
-    calls_.emplace_back(service);
-    const int overall = static_cast<int>(calls_.size());
+    if (recording_)
+        calls_.emplace_back(service);
+    const int overall = ++callCount_;
     auto counter = callsPerService_.find(service);
     if (counter == callsPerService_.end())
         counter = callsPerService_.emplace(std::string(service), 0).first;
