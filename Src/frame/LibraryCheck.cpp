@@ -5,15 +5,15 @@
 
 #include "ACAPI.hpp"
 #include "GS/Memory.hpp"
+#include "frame/AddOnVersion.hpp"
 #include "frame/LibraryPartIds.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/ObjectRecompute.hpp"
+#include "frame/Parameters.hpp"
 #include "frame/ProgressWindow.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
-#include "listing/MemoOwner.hpp"
-#include "listing/ObjectRecompute.hpp"
-#include "listing/Parameters.hpp"
-#include "vasalas/AddOnVersion.hpp"
 
 namespace {
 
@@ -96,7 +96,7 @@ GSErrCode CheckLibraryParts(bool, bool)
 
     API_SelectionInfo selectionInfo;
     GS::Array<API_Neig> selection;
-    const GSErrCode selectionError = ACAPI_Selection_Get(&selectionInfo, &selection, true, false);
+    const GSErrCode selectionError = ACAPI_Selection_Get(&selectionInfo, &selection, true, true);
     const GS::HandleOwner marquee(selectionInfo.marquee);
     if (selectionError == APIERR_NOSEL)
         return NoError;

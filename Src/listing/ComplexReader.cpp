@@ -1,11 +1,10 @@
-// The reader of complex elements: crownings, beams and columns.
+#include "listing/ComplexReader.hpp"
 
 #include <cmath>
 
+#include "frame/ObjectRecompute.hpp"
+#include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
-#include "listing/ObjectRecompute.hpp"
-#include "listing/ParameterReaders.hpp"
-#include "listing/Parameters.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "CH/CharConversion.hpp"
+#include "frame/Parameters.hpp"
 #include "listing/ListingConventions.hpp"
-#include "listing/Parameters.hpp"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "listing/ElementData.hpp"
 
-#include "listing/MemoOwner.hpp"
+#include "frame/MemoOwner.hpp"
+#include "listing/ElementPolygons.hpp"
 
 ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(elementGuid)
 {

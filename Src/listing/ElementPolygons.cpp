@@ -1,10 +1,8 @@
-// The polygons of an element's 3D model, read component by component from the host.
+#include "listing/ElementPolygons.hpp"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
-
-#include "listing/ElementData.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "listing/IronProperties.hpp"
 
 #include "CH/CharConversion.hpp"
+#include "frame/Parameters.hpp"
 #include "listing/ListingConventions.hpp"
-#include "listing/Parameters.hpp"
 
 namespace {
 

@@ -1,11 +1,10 @@
-// The reader of rebar-type objects.
+#include "listing/RebarReader.hpp"
 
 #include <algorithm>
 
+#include "frame/ObjectRecompute.hpp"
+#include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
-#include "listing/ObjectRecompute.hpp"
-#include "listing/ParameterReaders.hpp"
-#include "listing/Parameters.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "frame/LibraryCheck.hpp"
 #include "frame/LibraryLoading.hpp"
-#include "vasalas/SuspendGroupsGuard.hpp"
+#include "frame/SuspendGroupsGuard.hpp"
 
 void RunWithPrologue(const std::function<void()>& command)
 {

@@ -1,6 +1,7 @@
+#include "paletta/PaletteMessages.hpp"
+
 // The host's palette messages: open, close, hide, disable and the visibility query.
 
-#include "paletta/PaletteCallBacks.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteInstance.hpp"
 #include "paletta/VasalasPaletta.hpp"

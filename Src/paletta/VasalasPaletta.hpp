@@ -7,6 +7,7 @@
 #include "DG/Button.hpp"
 #include "DG/Palette.hpp"
 #include "DG/PushMenu.hpp"
+#include "api/AddOn.hpp"
 #include "paletta/PaletteRow.hpp"
 
 // A grid of cells for the rows, the cells 2 units apart.
@@ -90,3 +91,7 @@ private:
     std::vector<PaletteRow> rows_;
     std::vector<Int32> disabledRows_;
 };
+
+// The host's selection-change handler: enables the palette's rows that make sense for the selected
+// element the host passes; answers 0.
+GSErrCode SelectionChangeHandler(const API_Neig* selElemNeig);

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "ACAPI.hpp"
-#include "listing/Parameters.hpp"
+#include "frame/Parameters.hpp"
 #include "slabwall/HostHandles.hpp"
 #include "slabwall/ReinforcementParameterNames.hpp"
 #include "slabwall/PlaneGeometry.hpp"

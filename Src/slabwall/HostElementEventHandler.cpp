@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ACAPI.hpp"
-#include "listing/ElementMask.hpp"
-#include "listing/MemoOwner.hpp"
-#include "listing/Parameters.hpp"
+#include "frame/ElementMask.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/Parameters.hpp"
 #include "slabwall/HostHandles.hpp"
 #include "slabwall/PlaneGeometry.hpp"
 #include "slabwall/ReinforcementFit.hpp"

@@ -1,6 +1,6 @@
 #include "slabwall/HostHandles.hpp"
 
-#include "listing/MemoOwner.hpp"
+#include "frame/MemoOwner.hpp"
 
 namespace {
 

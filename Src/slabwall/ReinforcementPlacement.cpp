@@ -1,8 +1,8 @@
 #include "slabwall/ReinforcementPlacement.hpp"
 
 #include "ACAPI.hpp"
-#include "listing/MemoOwner.hpp"
-#include "listing/Parameters.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/Parameters.hpp"
 #include "slabwall/ReinforcementFit.hpp"
 #include "slabwall/ReinforcementParameterNames.hpp"
 

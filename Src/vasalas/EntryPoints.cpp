@@ -5,11 +5,12 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "Win/System.hpp"
+#include "frame/AddOnVersion.hpp"
 #include "frame/ResourceIds.hpp"
-#include "paletta/PaletteCallBacks.hpp"
 #include "paletta/PaletteIdentity.hpp"
+#include "paletta/PaletteMessages.hpp"
+#include "paletta/VasalasPaletta.hpp"
 #include "slabwall/HostElementEventHandler.hpp"
-#include "vasalas/AddOnVersion.hpp"
 #include "vasalas/MenuCommandHandler.hpp"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "DG/Dialogs.hpp"
 #include "frame/LibraryLoading.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/SuspendGroupsGuard.hpp"
 #include "frame/UserManual.hpp"
 #include "paletta/PaletteInstance.hpp"
-#include "vasalas/SuspendGroupsGuard.hpp"
 
 GSErrCode MenuCommandHandler(const API_MenuParams* menuParams)
 {

@@ -6,7 +6,7 @@
 
 #include "HostApp/PaletteMessages.hpp"
 #include "PaletteFixture.hpp"
-#include "paletta/PaletteCallBacks.hpp"
+#include "paletta/PaletteMessages.hpp"
 
 namespace {
 

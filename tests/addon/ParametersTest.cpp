@@ -7,7 +7,7 @@
 #include "GS/Memory.hpp"
 #include "Host/CodePage.hpp"
 #include "Host/Runtime.hpp"
-#include "listing/Parameters.hpp"
+#include "frame/Parameters.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "Model/Guids.hpp"
 #include "ObjectLibrary.hpp"
 #include "ProjectBuilder.hpp"
-#include "listing/ElementMask.hpp"
-#include "listing/MemoOwner.hpp"
-#include "listing/Parameters.hpp"
+#include "frame/ElementMask.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/Parameters.hpp"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "ModelBounds.hpp"
 #include "ProjectBuilder.hpp"
 #include "listing/ElementData.hpp"
+#include "listing/ElementPolygons.hpp"
 
 namespace {
 

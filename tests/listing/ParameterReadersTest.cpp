@@ -11,8 +11,9 @@
 #include "LinkedAddOn.hpp"
 #include "ModelBounds.hpp"
 #include "ProjectBuilder.hpp"
+#include "listing/ComplexReader.hpp"
 #include "listing/ElementData.hpp"
-#include "listing/ParameterReaders.hpp"
+#include "listing/RebarReader.hpp"
 
 namespace {
 

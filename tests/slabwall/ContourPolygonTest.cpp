@@ -8,11 +8,11 @@
 #include "ACAPI.hpp"
 #include "HostApp/Application.hpp"
 #include "LinkedAddOn.hpp"
-#include "Model/ElementRemoval.hpp"
+#include "HostApp/UserEdits.hpp"
 #include "ProjectBuilder.hpp"
 #include "frame/LibraryPartIds.hpp"
-#include "listing/MemoOwner.hpp"
-#include "listing/Parameters.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/Parameters.hpp"
 #include "slabwall/ContourPolygon.hpp"
 
 namespace {
@@ -215,7 +215,7 @@ TEST_F(ContourPolygonTest, OpeningsThatCannotCutLeaveThePolygonAsItWas)
     ExpectRing(contour.contour, before, 0);
     EXPECT_TRUE(contour.holes.empty());
     // An opening the host cannot read.
-    Model::RemoveElement(host_.Project(), host_.Project().elements.back().head.guid);
+    ASSERT_TRUE(Host::DeleteElements(host_, {host_.Project().elements.back().head.guid}));
     contour.SubtractOpenings(wallMemo_.Memo().wallWindows, true, 5);
     ExpectRing(contour.contour, before, 0);
 }

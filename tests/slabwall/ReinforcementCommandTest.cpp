@@ -198,7 +198,9 @@ TEST_F(ReinforcementCommand, TheWallSidePickShowsTheWallAndFollowsTheNearerSide)
     auto& journal = Host::Runtime::Get().journal;
     EXPECT_EQ(journal.TextsOf("highlight"),
               (Strings{"none", Host::ToUtf8(GS::Guid(wall).ToUniString().Text()) + " in (0, 0.1, 0.7, 0.8)", "none"}));
-    EXPECT_EQ(journal.TextsOf("zoom"), Strings{"(-1, -1) to (6, 3)"});
+    ASSERT_EQ(host.View().zooms.size(), 1u);
+    const API_Box zoom = host.View().zooms[0];
+    EXPECT_EQ((std::vector<double>{zoom.xMin, zoom.yMin, zoom.xMax, zoom.yMax}), (std::vector<double>{-1, -1, 6, 3}));
     EXPECT_TRUE(host.View().highlights.empty());
     const Host::PointInput& input = host.PointInputs().inputs.at(0);
     EXPECT_EQ(input.prompt, u"Click onto a side of the highlighted wall, where you want to place reinforcement.");

@@ -1,5 +1,6 @@
 #include "HostApp/Application.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 #include "Host/CodePage.hpp"
@@ -51,11 +52,11 @@ Application::Application()
     InstallElementListServices(table_);
     InstallDatabaseServices(table_);
     InstallModel3DServices(table_);
+    InstallAutomateServices(table_);
     InstallElementLinkServices(table_);
     InstallElementRelationServices(table_);
     InstallElementDeleteServices(table_);
     InstallObjectSettingsServices(table_);
-    InstallViewServices(table_);
 }
 
 Application::~Application()
@@ -181,28 +182,57 @@ bool Application::PickMenu(Int16 menuId, Int32 itemIndex)
     return false;
 }
 
-void Application::Select(const std::vector<API_Guid>& elements)
+void Application::Select(const std::vector<API_Guid>& elements, const std::vector<API_Guid>& partly)
 {
     project_.selection = elements;
+    project_.partlySelected = partly;
     NotifySelectionChange(*this);
 }
 
 GSErrCode Application::RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure)
 {
-    if (inUndoableCommand_)
+    if (runningStep_ != nullptr)
         return body(closure);
-    Model::Project before = project_;
-    inUndoableCommand_ = true;
+    UndoStep step{name, {}, project_.CopyWithoutElements()};
+    runningStep_ = &step;
     const GSErrCode result = body(closure);
-    inUndoableCommand_ = false;
+    runningStep_ = nullptr;
     if (result != NoError) {
-        project_ = std::move(before);
+        step.Undo(project_);
         Runtime::Get().journal.Record("undo", "rolled back \"" + ToUtf8(name) + "\"");
         return result;
     }
-    undo_.Push({name, std::move(before), project_});
+    undo_.Push(std::move(step));
     Runtime::Get().journal.Record("undo", "step \"" + ToUtf8(name) + "\"");
     return NoError;
+}
+
+Model::Element* Application::ElementToChange(const API_Guid& guid)
+{
+    Model::Element* element = project_.FindElement(guid);
+    if (element != nullptr && runningStep_ != nullptr)
+        runningStep_->elements.Changing(*element);
+    return element;
+}
+
+Model::Element& Application::AddElement(Model::Element element)
+{
+    Model::Element& added = project_.AddElement(std::move(element));
+    if (runningStep_ != nullptr)
+        runningStep_->elements.Added(added);
+    return added;
+}
+
+void Application::RemoveElement(const API_Guid& guid)
+{
+    auto& elements = project_.elements;
+    const auto found =
+        std::find_if(elements.begin(), elements.end(), [&guid](const Model::Element& e) { return e.head.guid == guid; });
+    if (found == elements.end())
+        return;
+    if (runningStep_ != nullptr)
+        runningStep_->elements.Removing(*found, static_cast<std::size_t>(found - elements.begin()));
+    elements.erase(found);
 }
 
 GSErrCode Application::RunPartScript(Model::Element& object) { return Host::RunPartScript(*this, object); }

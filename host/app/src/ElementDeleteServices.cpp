@@ -1,7 +1,7 @@
 // Deleting elements at the add-on's request.
 
 #include "GS/Guid.hpp"
-#include "Model/ElementRemoval.hpp"
+#include "ElementRemoval.hpp"
 #include "Services.hpp"
 
 namespace Host {
@@ -33,7 +33,7 @@ GSErrCode ElementDelete(UInt64 context, API_Elem_Head** heads, Int32 count)
             result = APIERR_REFUSEDCMD;
             continue;
         }
-        Model::RemoveElement(host.Project(), guid);
+        RemoveElement(host, guid);
         if (!host.InUndoableCommand())
             Runtime::Get().journal.Record("model", "element " + GS::Guid(guid).ToUniString().ToUtf8() +
                                                        " deleted outside an undoable command");

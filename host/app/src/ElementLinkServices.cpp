@@ -15,11 +15,11 @@ GSErrCode ElementLink(UInt64 context, const API_Guid* from, const API_Guid* to, 
         return error;
     if (from == nullptr || to == nullptr)
         return APIERR_BADPARS;
-    Model::Element* source = ElementInCurrentDatabase(*from);
+    const Model::Element* source = ElementInCurrentDatabase(*from);
     if (source == nullptr || ElementInCurrentDatabase(*to) == nullptr)
         return APIERR_BADID;
     if (std::find(source->links.begin(), source->links.end(), *to) == source->links.end())
-        source->links.push_back(*to);
+        ElementToChangeInCurrentDatabase(*from)->links.push_back(*to);
     return NoError;
 }
 
@@ -49,10 +49,11 @@ GSErrCode ElementAttachObserver(UInt64 context, const API_Element* element, UInt
         return error;
     if (element == nullptr)
         return APIERR_BADPARS;
-    Model::Element* observed = ElementInCurrentDatabase(element->header.guid);
+    const Model::Element* observed = ElementInCurrentDatabase(element->header.guid);
     if (observed == nullptr)
         return APIERR_BADID;
-    observed->observed = true;
+    if (!observed->observed)
+        ElementToChangeInCurrentDatabase(element->header.guid)->observed = true;
     return NoError;
 }
 

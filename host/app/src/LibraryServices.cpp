@@ -26,7 +26,9 @@ IO::Location* NewPartLocation(const Model::Project& project, Int32 index)
     return nullptr;
 }
 
-GSErrCode LibPartSearch(UInt64 context, API_LibPart* libPart, bool, bool)
+// Every part the host keeps is a placeable object, so a search finds only parts asked for as objects;
+// with warnings on, a part not found is shown to the user.
+GSErrCode LibPartSearch(UInt64 context, API_LibPart* libPart, bool warnings, bool)
 {
     if (const GSErrCode error = EnterService("ACAPI_LibPart_Search", context))
         return error;
@@ -34,9 +36,13 @@ GSErrCode LibPartSearch(UInt64 context, API_LibPart* libPart, bool, bool)
         return APIERR_BADPARS;
     const char* idEnd = std::find(std::begin(libPart->ownUnID), std::end(libPart->ownUnID), '\0');
     const std::string_view uniqueId(libPart->ownUnID, static_cast<std::size_t>(idEnd - libPart->ownUnID));
-    const Int32 index = uniqueId.empty() ? 0 : Project().SearchLibraryPart(uniqueId);
-    if (index == 0)
+    const bool searchable = libPart->typeID == APILib_ObjectID && !uniqueId.empty();
+    const Int32 index = searchable ? Project().SearchLibraryPart(uniqueId) : 0;
+    if (index == 0) {
+        if (warnings)
+            Runtime::Get().journal.Record("library", "warning: no library part " + std::string(uniqueId));
         return APIERR_BADID;
+    }
     libPart->index = index;
     libPart->location = NewPartLocation(Project(), index);
     return NoError;
@@ -109,10 +115,10 @@ GSErrCode AddLibrary(const void* container)
                     [location](const Model::Library& library) { return IO::Location(library.location) == *location; }))
         return NoError;
     auto& journal = Runtime::Get().journal;
-    std::vector<Model::Element*> partless;
-    for (Model::Element& element : Project().elements) {
-        if (element.head.typeID == API_ObjectID && Project().SearchLibraryPart(element.object.libraryPart) == 0)
-            partless.push_back(&element);
+    std::vector<API_Guid> partless;
+    for (const Model::Element& element : Project().elements) {
+        if (element.head.typeID == API_ObjectID && Project().PartIndexOf(element.object) == 0)
+            partless.push_back(element.head.guid);
     }
     try {
         libraries.push_back(Model::LoadLibraryContainer(location->Path()));
@@ -122,8 +128,9 @@ GSErrCode AddLibrary(const void* container)
     }
     journal.Record("library", "added " + location->Path().filename().string());
     // Objects whose part the library brings are computed, as when they were placed.
-    for (Model::Element* object : partless)
-        RunPartScript(Application::Current(), *object);
+    Application& host = Application::Current();
+    for (const API_Guid& object : partless)
+        RunPartScript(host, *host.ElementToChange(object));
     return NoError;
 }
 

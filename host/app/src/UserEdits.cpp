@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Model/ElementRemoval.hpp"
+#include "ElementRemoval.hpp"
 #include "Model/Guids.hpp"
 #include "Services.hpp"
 
@@ -23,9 +23,10 @@ bool RunEdit(Application& host, const std::u16string& name, const std::function<
 }
 
 // The element of the current window that the user may edit, of the type when one is given.
-Model::Element* EditableElement(Application& host, const API_Guid& guid, API_ElemTypeID type = API_ZombieElemID)
+const Model::Element* EditableElement(Application& host, const API_Guid& guid,
+                                      API_ElemTypeID type = API_ZombieElemID)
 {
-    Model::Element* element = ElementInCurrentDatabase(guid);
+    const Model::Element* element = ElementInCurrentDatabase(guid);
     if (element == nullptr || (type != API_ZombieElemID && element->head.typeID != type))
         return nullptr;
     const Model::Layer* layer = host.Project().FindLayer(element->head.layer);
@@ -47,9 +48,9 @@ void Notify(Application& host, const Model::Element& element, Int32 code)
 bool ChangeElement(Application& host, const API_Guid& guid, API_ElemTypeID type, Int32 code,
                    const std::function<void(Model::Element&)>& change)
 {
-    Model::Element* element = EditableElement(host, guid, type);
-    if (element == nullptr)
+    if (EditableElement(host, guid, type) == nullptr)
         return false;
+    Model::Element* element = ElementToChangeInCurrentDatabase(guid);
     Model::Element before = *element;
     change(*element);
     const Model::Element after = *element;
@@ -135,7 +136,7 @@ API_Guid AddWindow(Application& host, const API_Guid& wall, const Model::Opening
         opening.opening = window;
         opening.opening.wall = wall;
         added = opening.head.guid;
-        host.Project().elements.push_back(std::move(opening));
+        host.AddElement(std::move(opening));
         return ChangeElement(host, wall, API_WallID, kSettingsChanged,
                              [added](Model::Element& element) { element.wall.windows.push_back(added); });
     });
@@ -150,7 +151,7 @@ bool DeleteElements(Application& host, const std::vector<API_Guid>& elements)
             if (element == nullptr)
                 return false;
             Notify(host, *element, kDeleted);
-            Model::RemoveElement(host.Project(), guid);
+            RemoveElement(host, guid);
         }
         return true;
     });

@@ -102,6 +102,7 @@ bool ACAPI_Element_Filter(const API_Guid& guid, API_ElemFilterFlags filterBits,
 GSErrCode ACAPI_Element_Get3DInfo(const API_Elem_Head& head, API_ElemInfo3D* info3D);
 GSErrCode ACAPI_3D_GetComponent(API_Component3D* component);
 
+// The services that drive the current window: zoom, rebuild, save as a picture.
 GSErrCode ACAPI_Automate(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr);
 // Makes the record (the fields the mask marks: library part, a and b sizes) and the memo's parameter
 // list the object tool's defaults.

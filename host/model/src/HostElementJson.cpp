@@ -8,45 +8,43 @@ namespace {
 
 using nlohmann::json;
 
-API_Coord CoordOf(const json& node) { return {node.at(0).get<double>(), node.at(1).get<double>()}; }
+API_Coord CoordOf(const JsonField& node)
+{
+    const auto xy = node.Elements(2);
+    return {xy[0].Number(), xy[1].Number()};
+}
 json ToJson(const API_Coord& c) { return {c.x, c.y}; }
 
-API_Guid GuidOf(const json& node)
+API_Guid GuidOf(const JsonField& node)
 {
-    const auto guid = GS::Guid::FromText(node.get<std::string>());
+    const auto guid = GS::Guid::FromText(node.Text());
     if (!guid)
-        throw ProjectFileError("not a GUID: " + node.dump());
+        node.Refuse("not a GUID");
     return guid->ToAPIGuid();
 }
 
 std::string TextOf(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
 
-// Every contour ends after the one before, at a coordinate the polygon has; arcs join coordinates.
-void CheckPolygon(const Polygon& polygon)
-{
-    const auto last = static_cast<Int32>(polygon.coords.size()) - 1;
-    if (polygon.contourEnds.size() < 2)
-        throw ProjectFileError("a polygon needs its outline");
-    for (std::size_t k = 1; k < polygon.contourEnds.size(); ++k) {
-        if (polygon.contourEnds[k] <= polygon.contourEnds[k - 1] + 1 || polygon.contourEnds[k] > last)
-            throw ProjectFileError("a polygon's contour ends must rise within its coordinates");
-    }
-    for (const API_PolyArc& arc : polygon.arcs) {
-        if (arc.begIndex < 1 || arc.begIndex > last || arc.endIndex < 1 || arc.endIndex > last)
-            throw ProjectFileError("a polygon's arc must join two of its coordinates");
-    }
-}
-
-Polygon PolygonFromJson(const json& node)
+// Every contour ends after the one before, at a coordinate the polygon has, with at least three
+// corners; arcs join coordinates.
+Polygon PolygonFromJson(const JsonField& node)
 {
     Polygon polygon;
-    for (const json& coord : node.at("coords"))
+    for (const JsonField& coord : node.At("coords").Elements())
         polygon.coords.push_back(CoordOf(coord));
-    for (const json& end : node.at("ends"))
-        polygon.contourEnds.push_back(end.get<Int32>());
-    for (const json& arc : node.value("arcs", json::array()))
-        polygon.arcs.push_back({arc.at(0).get<Int32>(), arc.at(1).get<Int32>(), arc.at(2).get<double>()});
-    CheckPolygon(polygon);
+    const auto last = static_cast<Int32>(polygon.coords.size()) - 1;
+    const JsonField ends = node.At("ends");
+    for (const JsonField& end : ends.Elements(1, polygon.coords.size())) {
+        const auto number = static_cast<Int32>(end.IntegerWithin(polygon.contourEnds.back() + 3, last));
+        polygon.contourEnds.push_back(number);
+    }
+    if (const auto arcs = node.Find("arcs")) {
+        for (const JsonField& arc : arcs->Elements()) {
+            const auto fields = arc.Elements(3);
+            polygon.arcs.push_back({static_cast<Int32>(fields[0].IntegerWithin(1, last)),
+                                    static_cast<Int32>(fields[1].IntegerWithin(1, last)), fields[2].Number()});
+        }
+    }
     return polygon;
 }
 
@@ -62,21 +60,24 @@ json PolygonToJson(const Polygon& polygon)
     return node;
 }
 
-void WallFromJson(const json& node, Wall& wall)
+void WallFromJson(const JsonField& node, Wall& wall)
 {
-    wall.begin = CoordOf(node.at("begin"));
-    wall.end = CoordOf(node.at("end"));
-    wall.height = node.value("height", wall.height);
-    wall.thickness = node.value("thickness", wall.thickness);
-    wall.bottomOffset = node.value("bottomOffset", wall.bottomOffset);
-    wall.geometryKind = node.value("geometryKind", wall.geometryKind);
-    wall.profileKind = node.value("profileKind", wall.profileKind);
-    if (node.contains("slant")) {
-        wall.slantAlpha = node.at("slant").at(0).get<double>();
-        wall.slantBeta = node.at("slant").at(1).get<double>();
+    wall.begin = CoordOf(node.At("begin"));
+    wall.end = CoordOf(node.At("end"));
+    wall.height = node.NumberOr("height", wall.height);
+    wall.thickness = node.NumberOr("thickness", wall.thickness);
+    wall.bottomOffset = node.NumberOr("bottomOffset", wall.bottomOffset);
+    wall.geometryKind = node.IntegerOr<Int32>("geometryKind", wall.geometryKind);
+    wall.profileKind = node.IntegerOr<Int32>("profileKind", wall.profileKind);
+    if (const auto slant = node.Find("slant")) {
+        const auto angles = slant->Elements(2);
+        wall.slantAlpha = angles[0].Number();
+        wall.slantBeta = angles[1].Number();
     }
-    for (const json& corner : node.value("outline", json::array()))
-        wall.outline.push_back(CoordOf(corner));
+    if (const auto outline = node.Find("outline")) {
+        for (const JsonField& corner : outline->Elements())
+            wall.outline.push_back(CoordOf(corner));
+    }
 }
 
 void WallToJson(const Wall& wall, json& node)
@@ -98,29 +99,31 @@ void WallToJson(const Wall& wall, json& node)
 
 }  // namespace
 
-void HostElementFromJson(const json& node, Element& element)
+void HostElementFromJson(const JsonField& node, Element& element)
 {
     switch (element.head.typeID) {
     case API_WallID:
         WallFromJson(node, element.wall);
         break;
     case API_SlabID:
-        element.slab.thickness = node.value("thickness", element.slab.thickness);
-        element.slab.level = node.value("level", element.slab.level);
-        element.slab.offsetFromTop = node.value("offsetFromTop", element.slab.offsetFromTop);
-        element.slab.polygon = PolygonFromJson(node.at("polygon"));
+        element.slab.thickness = node.NumberOr("thickness", element.slab.thickness);
+        element.slab.level = node.NumberOr("level", element.slab.level);
+        element.slab.offsetFromTop = node.NumberOr("offsetFromTop", element.slab.offsetFromTop);
+        element.slab.polygon = PolygonFromJson(node.At("polygon"));
         break;
     case API_WindowID:
     case API_DoorID:
-        element.opening = {GuidOf(node.at("wall")), node.value("position", 0.0), node.value("sill", 0.0),
-                           node.value("width", 0.0), node.value("height", 0.0)};
+        element.opening = {GuidOf(node.At("wall")), node.NumberOr("position", 0.0), node.NumberOr("sill", 0.0),
+                           node.NumberOr("width", 0.0), node.NumberOr("height", 0.0)};
         break;
     default:
         break;
     }
-    for (const json& linked : node.value("links", json::array()))
-        element.links.push_back(GuidOf(linked));
-    element.observed = node.value("observed", false);
+    if (const auto links = node.Find("links")) {
+        for (const JsonField& linked : links->Elements())
+            element.links.push_back(GuidOf(linked));
+    }
+    element.observed = node.BooleanOr("observed", false);
 }
 
 void HostElementToJson(const Element& element, json& node)
@@ -163,7 +166,7 @@ void ConnectOpenings(Project& project)
             continue;
         Element* wall = project.FindElement(opening.opening.wall);
         if (wall == nullptr || wall->head.typeID != API_WallID)
-            throw ProjectFileError("a window or door must name its wall");
+            throw ProjectFileError("a window or door must name a wall of the project");
         (type == API_WindowID ? wall->wall.windows : wall->wall.doors).push_back(opening.head.guid);
     }
 }

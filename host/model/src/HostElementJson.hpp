@@ -13,14 +13,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Model/JsonField.hpp"
 #include "Model/Project.hpp"
 
 namespace Model {
 
-// Throw ProjectFileError on a polygon or an opening that does not hold together.
-void HostElementFromJson(const nlohmann::json& node, Element& element);
+// Refuse a value of the wrong kind, and a polygon that does not hold together.
+void HostElementFromJson(const JsonField& node, Element& element);
 void HostElementToJson(const Element& element, nlohmann::json& node);
-// Gives each wall the windows and doors that name it, in the project's order.
+// Gives each wall the windows and doors that name it, in the project's order; refuses an opening
+// that names no wall of the project.
 void ConnectOpenings(Project& project);
 
 }  // namespace Model

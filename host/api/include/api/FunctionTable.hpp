@@ -73,9 +73,9 @@ struct API_HostFunctionTable {
                                API_ElemVariationID variation, const API_Guid* renovationFilter, bool* passes);
     GSErrCode (*elementGet3DInfo)(UInt64 context, const API_Elem_Head* head, API_ElemInfo3D* info3D);
     GSErrCode (*get3DComponent)(UInt64 context, API_Component3D* component);
+    GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
 
     // Slabs and walls as hosts of reinforcement: their outlines, links, observers and events.
-    GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
     GSErrCode (*elementChangeDefaults)(UInt64 context, API_Element* element, API_ElementMemo* memo,
                                        const API_Element* mask);
     GSErrCode (*elementDelete)(UInt64 context, API_Elem_Head** heads, Int32 count);

@@ -1,4 +1,4 @@
-#include "vasalas/SuspendGroupsGuard.hpp"
+#include "frame/SuspendGroupsGuard.hpp"
 
 #include <optional>
 

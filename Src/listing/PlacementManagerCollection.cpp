@@ -8,11 +8,12 @@
 #include "frame/LibraryPartIds.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
+#include "listing/ComplexReader.hpp"
 #include "listing/ElementCollector.hpp"
 #include "listing/ListingConventions.hpp"
-#include "listing/ParameterReaders.hpp"
 #include "listing/PhaseProgress.hpp"
 #include "listing/PlacementManager.hpp"
+#include "listing/RebarReader.hpp"
 
 namespace {
 
@@ -63,7 +64,7 @@ bool NothingSelected()
 {
     API_SelectionInfo selectionInfo;
     std::vector<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, false, 0);
+    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, true, 0);
     const GS::HandleOwner marquee(selectionInfo.marquee);
     return error == APIERR_NOSEL;
 }

@@ -1,4 +1,4 @@
-#include "listing/Parameters.hpp"
+#include "frame/Parameters.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,7 @@
-#include "listing/ObjectRecompute.hpp"
+#include "frame/ObjectRecompute.hpp"
 
-#include "listing/ElementMask.hpp"
-#include "listing/MemoOwner.hpp"
-
-namespace {
-
-constexpr UInt32 kScriptOption = 0x10000000;
-
-}  // namespace
+#include "frame/ElementMask.hpp"
+#include "frame/MemoOwner.hpp"
 
 bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
 {
@@ -20,7 +14,7 @@ bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
 GSErrCode RunParameterScript(const API_Elem_Head& head)
 {
     API_Elem_Head scriptHead = head;
-    UInt32 option = kScriptOption;
+    UInt32 option = GoodiesCode::RunParameterScriptOption;
     return ACAPI_Goodies(GoodiesCode::RPAS, &scriptHead, &option);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
-// The readers that turn one placed object into a listing record, after the host has brought the
-// object's computed parameters up to date. Both also give the object's ID (strIronID), which the
+// The reader that turns one placed rebar-type object into a listing record, after the host has brought
+// the object's computed parameters up to date. It also gives the object's ID (strIronID), which the
 // record does not hold. A parameter the object lacks leaves its field, and the ID, as they were.
 
 #include <string>
 
 #include "ACAPI.hpp"
 #include "listing/ComplexElementKind.hpp"
-#include "listing/ComplexIronProperties.hpp"
 #include "listing/IronProperties.hpp"
 
 // Reads a rebar-type object (a rebar, single rebar, stirrup, concrete block or mesh) from its element
@@ -25,9 +24,3 @@
 // negative), which a writer would otherwise overwrite.
 bool GetIronProperties(const API_Element& element, API_ElementMemo& memo, bool isRebar, bool isStirrup, bool isConcrete,
                        ComplexElementKind kind, std::string& id, IronProperties& record);
-
-// Reads a complex element (a crowning, beam or column) after its script ran, from the memo fetched
-// anew. Answers false when its record or memo is missing or its script fails; and, with "Invalid
-// rebar data!", when an array does not fit its handle or a text cannot be held by the code page.
-bool GetComplexIronData(const API_Element& element, API_ElementMemo& memo, std::string& id,
-                        ComplexIronProperties& record);

@@ -3,7 +3,6 @@
 
 #include "ACAPI.hpp"
 #include "GS/Memory.hpp"
-#include "paletta/PaletteCallBacks.hpp"
 #include "paletta/PaletteInstance.hpp"
 #include "paletta/VasalasPaletta.hpp"
 

@@ -1,0 +1,74 @@
+# Reads the includes of the add-on's sources and of the add-on kit and fails on an include that goes
+# against the layers: a folder of Src/ may include only folders below it, never one beside or above
+# it, and the kit, which every deliverable links, includes nothing from Src/.
+#
+#   cmake -D SOURCE_ROOT=<project> -P CheckLayers.cmake
+
+if(NOT SOURCE_ROOT)
+  message(FATAL_ERROR "SOURCE_ROOT is not set")
+endif()
+
+# The layers from the top down; folders in one entry stand side by side.
+set(LAYERS "vasalas" "paletta" "complex\;slabwall" "listing" "frame")
+
+set(rank 0)
+set(ADDON_FOLDERS "")
+foreach(layer IN LISTS LAYERS)
+  foreach(folder IN LISTS layer)
+    set(RANK_${folder} ${rank})
+    list(APPEND ADDON_FOLDERS ${folder})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+# Every quoted include of the file, one per list entry.
+function(includes_of file out)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  set(result "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
+    list(APPEND result "${included}")
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+set(violations "")
+
+file(GLOB_RECURSE addon_files RELATIVE "${SOURCE_ROOT}/Src" "${SOURCE_ROOT}/Src/*.cpp" "${SOURCE_ROOT}/Src/*.hpp")
+foreach(file IN LISTS addon_files)
+  string(REGEX MATCH "^[^/]+" folder "${file}")
+  if(NOT DEFINED RANK_${folder})
+    if(file MATCHES "/")
+      list(APPEND violations "Src/${file}: the folder ${folder} is in no layer")
+    endif()
+    continue()
+  endif()
+  includes_of("${SOURCE_ROOT}/Src/${file}" included_files)
+  foreach(included IN LISTS included_files)
+    string(REGEX MATCH "^[^/]+" target "${included}")
+    if(target STREQUAL folder OR NOT DEFINED RANK_${target} OR NOT included MATCHES "/")
+      continue()
+    endif()
+    if(NOT RANK_${target} GREATER RANK_${folder})
+      list(APPEND violations "Src/${file}: ${folder} includes ${included}, which is not below it")
+    endif()
+  endforeach()
+endforeach()
+
+file(GLOB_RECURSE kit_files RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/host/kit/*.cpp" "${SOURCE_ROOT}/host/kit/*.hpp")
+foreach(file IN LISTS kit_files)
+  includes_of("${SOURCE_ROOT}/${file}" included_files)
+  foreach(included IN LISTS included_files)
+    string(REGEX MATCH "^[^/]+" target "${included}")
+    if(included MATCHES "/" AND DEFINED RANK_${target})
+      list(APPEND violations "${file}: the kit includes ${included} from the add-on")
+    endif()
+  endforeach()
+endforeach()
+
+if(violations)
+  list(JOIN violations "\n  " report)
+  message(FATAL_ERROR "Includes against the layers:\n  ${report}")
+endif()
+list(LENGTH addon_files checked)
+message(STATUS "The includes of ${checked} add-on files follow the layers")
