@@ -25,7 +25,7 @@ GSErrCode RewriteListingData(PlacementManager& manager, IronGroups& groups, Comp
     Int32 step = 0;
     for (const auto& group : groups) {
         progress.Show(step++);
-        WriteIronGroupMembers(*group, idPrefix, manager.withoutPlacement);
+        WriteIronGroupMembers(*group, idPrefix, manager.withoutPlacement, manager.kind == ComplexElementKind::Crowning);
     }
     if (complexGroups != nullptr) {
         for (std::size_t k = 0; k < complexGroups->size(); ++k) {

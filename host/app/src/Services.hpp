@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the files that implement the host's services.
 
+#include <string>
 #include <string_view>
 
 #include "HostApp/Application.hpp"
@@ -10,6 +11,9 @@ namespace Host {
 // Begins a service call: counts it, checks its context and the fault switch. Answers the error the
 // call must fail with, or NoError.
 GSErrCode EnterService(std::string_view service, UInt64 context);
+
+// Changes of the model outside undoable commands are allowed, and recorded as such.
+void NoteModelChange(const Application& host, const std::string& change);
 
 // The element with this GUID in the current window's database, or null.
 Model::Element* ElementInCurrentDatabase(const API_Guid& guid);
@@ -41,5 +45,8 @@ void InstallElementServices(API_HostFunctionTable& table);
 void InstallElementListServices(API_HostFunctionTable& table);
 void InstallDatabaseServices(API_HostFunctionTable& table);
 void InstallModel3DServices(API_HostFunctionTable& table);
+void InstallPreferenceServices(API_HostFunctionTable& table);
+void InstallAutomateServices(API_HostFunctionTable& table);
+void InstallUserDataServices(API_HostFunctionTable& table);
 
 }  // namespace Host

@@ -20,6 +20,7 @@ inline constexpr API_ServiceCode SPRV = FourCC("SPRV");  // set value: Int32*
 inline constexpr API_ServiceCode IPRV = FourCC("IPRV");  // advance the value by one
 inline constexpr API_ServiceCode CANC = FourCC("CANC");  // answers APIERR_CANCEL once the user cancelled
 inline constexpr API_ServiceCode CPWD = FourCC("CPWD");  // close progress
+inline constexpr API_ServiceCode SUCC = FourCC("SUCC");  // host control in a dialog item: const API_UCCallbackType*
 }  // namespace InterfaceCode
 
 namespace GoodiesCode {
@@ -30,7 +31,15 @@ inline constexpr API_ServiceCode RPAS = FourCC("RPAS");  // runs an object's par
 namespace DatabaseCode {
 inline constexpr API_ServiceCode GDAT = FourCC("GDAT");  // the current window's database: API_DatabaseInfo*
 inline constexpr API_ServiceCode CABO = FourCC("CABO");  // an element's 3D bounds: const API_Elem_Head*, API_Box3D*
+inline constexpr API_ServiceCode NDAT = FourCC("NDAT");  // new detail drawing: API_DatabaseInfo* (type, name, ref in; ID out)
+inline constexpr API_ServiceCode GDDI = FourCC("GDDI");  // the detail drawings: GS::Array<API_DatabaseUnId>*
+inline constexpr API_ServiceCode GDBI = FourCC("GDBI");  // a database by its ID: API_DatabaseInfo*
 }  // namespace DatabaseCode
+
+namespace AutomateCode {
+inline constexpr API_ServiceCode CHWD = FourCC("CHWD");  // makes a database's window current: const API_DatabaseInfo*
+inline constexpr API_ServiceCode RBLD = FourCC("RBLD");  // rebuilds the current window: const bool*
+}  // namespace AutomateCode
 
 namespace ElementToolCode {
 inline constexpr API_ServiceCode SUSP = FourCC("SUSP");  // toggles suspend groups

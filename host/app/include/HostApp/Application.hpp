@@ -14,6 +14,7 @@
 #include "HostApp/ParameterScripts.hpp"
 #include "HostApp/PointInputLog.hpp"
 #include "HostApp/ProgressLog.hpp"
+#include "HostApp/StoredPreferences.hpp"
 #include "HostApp/UndoHistory.hpp"
 #include "Model/Project.hpp"
 #include "api/AddOn.hpp"
@@ -91,6 +92,8 @@ public:
     UInt64 Context() const { return context_; }
 
     bool suspendGroups = false;
+    // The add-on's record in the preference store; hostsim keeps it in a file between runs.
+    std::optional<StoredPreferences> preferences;
     // A test's last change of every parameter list the host hands out in a memo, to give the add-on
     // records that no project holds, such as a text array without its final zero.
     std::function<void(API_AddParType** parameters)> handOutParameters;

@@ -8,12 +8,19 @@
 
 namespace Host {
 
+// One value a pop-up offers, with the text it shows for it.
+struct DialogChoice {
+    Int32 value = 0;
+    std::u16string text;
+};
+
 struct DialogItemState {
     std::string type;
     std::u16string text;
     Int32 value = 0;
     bool visible = true;
     bool enabled = true;
+    std::vector<DialogChoice> choices;  // a host pop-up's values; its text is the chosen one's
 };
 
 struct DialogRecord {
@@ -26,5 +33,9 @@ struct DialogRecord {
 // Every modal dialog shown since the runtime was reset, the open ones last.
 std::vector<DialogRecord> ShownDialogs();
 void ForgetShownDialogs();
+
+// Turns an item of an open dialog into a host pop-up offering the choices: the user can choose only
+// these values, and the item shows the chosen one's text. False when no open dialog has the item.
+bool MakeChoicePopUp(short dialogId, short item, std::vector<DialogChoice> choices);
 
 }  // namespace Host
