@@ -58,12 +58,14 @@ GSErrCode ListDetailDrawings(const Model::Project& project, void* list)
 }
 
 // A new detail drawing with the record's name and reference ID, each cut at 255 units as the record
-// holds them; its unique ID goes back into the record.
+// holds them; its unique ID goes back into the record. Its refusal can be forced alone, as "NDAT".
 GSErrCode NewDetailDrawing(Model::Project& project, void* databaseInfo)
 {
     auto* info = static_cast<API_DatabaseInfo*>(databaseInfo);
     if (info == nullptr || info->typeID != APIWind_DetailID)
         return APIERR_BADPARS;
+    if (const GSErrCode refused = Runtime::Get().faults.Trip("NDAT"))
+        return refused;
     Model::Database database;
     database.type = Model::DatabaseType::DetailDrawing;
     database.id = Model::NewGuid();
