@@ -104,6 +104,14 @@ TEST_F(DefineIdDialog, TheChosenLayerAndCheckboxAreTakenAndStored)
     EXPECT_EQ(host.preferences->bytes, (Bytes{0, 0, 0, 0, static_cast<unsigned char>(beams), 0, 0, 0}));
 }
 
+TEST_F(DefineIdDialog, TheLayerPopUpOffersOnlyTheProjectsLayers)
+{
+    EXPECT_EQ(Run({SetValue(kLayerPopUp, 99), SetText(4, u"B1"), Click(1)}), 0);
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("unanswered"),
+              std::vector<std::string>{"dialog 32511 item 6 offers no 99"});
+    EXPECT_EQ(data.layer, 1);
+}
+
 TEST_F(DefineIdDialog, IdsInUseAndIdsOfExistingDrawingsAreRefused)
 {
     struct Case {
