@@ -171,8 +171,9 @@ TEST_F(CreateBeam, ALockedLayerIsUnlockedForTheListOnlyAndLockedAgain)
     ASSERT_EQ(ObjectsOf(Part::List).size(), 1u);
     EXPECT_EQ(NumberOf(OnlyObjectOf(Part::List), "bDataInput"), 1.0);
     EXPECT_EQ(host.Project().FindLayer(locked)->flags, Model::kLayerLocked);
-    EXPECT_EQ(host.Undo().Steps().back().after.FindLayer(locked)->flags, Model::kLayerLocked)
-        << "locked again inside the list's step";
+    ASSERT_TRUE(host.Undo().Undo(host.Project()));
+    EXPECT_EQ(host.Project().FindLayer(locked)->flags, Model::kLayerLocked) << "unlocked and locked inside the list's step";
+    EXPECT_TRUE(ObjectsOf(Part::List).empty());
 }
 
 TEST_F(CreateBeam, AListWhoseScriptFailsStaysWithItsLayerLockedAgain)

@@ -71,7 +71,7 @@ TEST_F(DetailDrawingServices, ValuesOfABigEndianWriterAreSwapped)
 
 TEST_F(DetailDrawingServices, NewDrawingsAreListedReadAndOpened)
 {
-    const API_DatabaseInfo drawing = NewDrawing(u"B1 beam", std::u16string(300, u'r'));
+    const API_DatabaseInfo drawing = NewDrawing(u"B1 beam", std::u16string(255, u'r'));
     GS::Array<API_DatabaseUnId> drawings{API_DatabaseUnId{}};
     ASSERT_EQ(ACAPI_Database(DatabaseCode::GDDI, &drawings), NoError);
     ASSERT_EQ(drawings.size(), 1u) << "only detail drawings, and nothing of what the list held";

@@ -1,4 +1,4 @@
-// The automation services addressed by a four-character code: the current window and its rebuild.
+// The services that drive the current window, addressed by a four-character code.
 
 #include "Host/CodePage.hpp"
 #include "Services.hpp"
@@ -24,16 +24,19 @@ GSErrCode ChangeWindow(Model::Project& project, const void* databaseInfo)
     return NoError;
 }
 
-GSErrCode Automate(UInt64 context, API_ServiceCode code, void* par1, void*)
+GSErrCode Automate(UInt64 context, API_ServiceCode code, void* par1, void* par2)
 {
     if (const GSErrCode error = EnterService("ACAPI_Automate", context))
         return error;
     switch (code) {
     case AutomateCode::CHWD:
         return ChangeWindow(Application::Current().Project(), par1);
+    case AutomateCode::ZOOM:
+        return ZoomService(par1);
     case AutomateCode::RBLD:
-        Runtime::Get().journal.Record("window", "rebuilt");
-        return NoError;
+        return RebuildService();
+    case AutomateCode::SAVE:
+        return SaveViewService(par1, par2);
     default:
         return APIERR_BADPARS;
     }

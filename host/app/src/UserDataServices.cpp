@@ -15,7 +15,7 @@ GSErrCode SetUserData(UInt64 context, const API_Elem_Head* head, const API_Eleme
         return error;
     if (head == nullptr || userData == nullptr)
         return APIERR_BADPARS;
-    Model::Element* element = ElementInCurrentDatabase(head->guid);
+    Model::Element* element = ElementToChangeInCurrentDatabase(head->guid);
     if (element == nullptr)
         return APIERR_BADID;
     Model::UserData stored{userData->dataVersion, userData->platformSign, userData->flags, {}};

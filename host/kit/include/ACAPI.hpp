@@ -23,6 +23,7 @@
 #include "api/Types.hpp"
 #include "api/UserControls.hpp"
 #include "api/UserData.hpp"
+#include "api/View.hpp"
 
 GSErrCode ACAPI_KeepInMemory(bool keepIn);
 GSErrCode ACAPI_GetOwnLocation(IO::Location* ownFileLoc);
@@ -103,13 +104,14 @@ bool ACAPI_Element_Filter(const API_Guid& guid, API_ElemFilterFlags filterBits,
 GSErrCode ACAPI_Element_Get3DInfo(const API_Elem_Head& head, API_ElemInfo3D* info3D);
 GSErrCode ACAPI_3D_GetComponent(API_Component3D* component);
 
+// The services that drive the current window: zoom, rebuild, save as a picture.
+GSErrCode ACAPI_Automate(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr);
+
 // Stores the add-on's preferences record, written on this platform, in the host's store.
 GSErrCode ACAPI_SetPreferences(Int32 version, GSSize nByte, const void* data);
 // The stored record's version and size, and the platform sign it was written with; the record itself
 // too when data is given, which must hold nByte bytes as given. No record answers version 0, size 0.
 GSErrCode ACAPI_GetPreferences_Platform(Int32* version, GSSize* nByte, void* data, GSPlatformSign* platformSign);
-
-GSErrCode ACAPI_Automate(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr);
 
 // Stores a copy of the record's bytes as the element's user data, in place of any it had.
 GSErrCode ACAPI_Element_SetUserData(const API_Elem_Head* head, const API_ElementUserData* userData);

@@ -17,6 +17,7 @@
 #include "api/Preferences.hpp"
 #include "api/UserData.hpp"
 #include "api/Types.hpp"
+#include "api/View.hpp"
 
 struct API_HostFunctionTable {
     GSErrCode (*keepInMemory)(UInt64 context, bool keepIn);
@@ -73,11 +74,11 @@ struct API_HostFunctionTable {
                                API_ElemVariationID variation, const API_Guid* renovationFilter, bool* passes);
     GSErrCode (*elementGet3DInfo)(UInt64 context, const API_Elem_Head* head, API_ElemInfo3D* info3D);
     GSErrCode (*get3DComponent)(UInt64 context, API_Component3D* component);
+    GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
 
     GSErrCode (*setPreferences)(UInt64 context, Int32 version, GSSize nByte, const void* data);
     GSErrCode (*getPreferencesPlatform)(UInt64 context, Int32* version, GSSize* nByte, void* data,
                                         GSPlatformSign* platformSign);
-    GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
     GSErrCode (*elementSetUserData)(UInt64 context, const API_Elem_Head* head, const API_ElementUserData* userData);
     GSErrCode (*elementGetUserData)(UInt64 context, const API_Elem_Head* head, API_ElementUserData* userData);
 };

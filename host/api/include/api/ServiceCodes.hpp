@@ -9,6 +9,7 @@ inline constexpr API_ServiceCode ISSG = FourCC("ISSG");  // is suspend groups on
 inline constexpr API_ServiceCode GLIB = FourCC("GLIB");  // the project's libraries: GS::Array<API_LibraryInfo>*
 inline constexpr API_ServiceCode ALIB = FourCC("ALIB");  // adds a library: const IO::Location* of its container
 inline constexpr API_ServiceCode GSTO = FourCC("GSTO");  // the story settings: API_StoryInfo*
+inline constexpr API_ServiceCode GSPF = FourCC("GSPF");  // a special folder: const API_SpecFolderID*, IO::Location*
 }  // namespace EnvCode
 
 namespace InterfaceCode {
@@ -34,11 +35,14 @@ inline constexpr API_ServiceCode CABO = FourCC("CABO");  // an element's 3D boun
 inline constexpr API_ServiceCode NDAT = FourCC("NDAT");  // new detail drawing: API_DatabaseInfo* (type, name, ref in; ID out)
 inline constexpr API_ServiceCode GDDI = FourCC("GDDI");  // the detail drawings: GS::Array<API_DatabaseUnId>*
 inline constexpr API_ServiceCode GDBI = FourCC("GDBI");  // a database by its ID: API_DatabaseInfo*
+inline constexpr API_ServiceCode RZOM = FourCC("RZOM");  // resets the current window's zoom: const Int32*
 }  // namespace DatabaseCode
 
 namespace AutomateCode {
 inline constexpr API_ServiceCode CHWD = FourCC("CHWD");  // makes a database's window current: const API_DatabaseInfo*
+inline constexpr API_ServiceCode ZOOM = FourCC("ZOOM");  // zooms the current window: const API_Box*
 inline constexpr API_ServiceCode RBLD = FourCC("RBLD");  // rebuilds the current window: const bool*
+inline constexpr API_ServiceCode SAVE = FourCC("SAVE");  // saves the view: API_FileSavePars*, API_SavePars_Picture*
 }  // namespace AutomateCode
 
 namespace ElementToolCode {
