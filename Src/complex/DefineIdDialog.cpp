@@ -23,7 +23,7 @@ constexpr short kWithCuttingList = 7;
 
 // Entries of the message list.
 constexpr Int16 kIdTooShort = 27;
-constexpr Int16 kIdTooLong = 60;
+constexpr Int16 kIdTooLong = 59;
 
 // An ID must fit whole into an inline text parameter, a drawing's name and its reference ID.
 constexpr UInt32 kLongestId = 255;

@@ -26,6 +26,7 @@ namespace {
 // Entries of the message list.
 constexpr Int16 kNoDefaults = 7;
 constexpr Int16 kClickToPlaceList = 29;
+constexpr Int16 kLockLost = 61;
 
 constexpr Int16 kAddOnNameEntry = 1;  // of the add-on's name list
 constexpr std::size_t kUndoNameBytes = 255;
@@ -91,14 +92,14 @@ private:
 
 // The body of the undo step that places the element's cutting list: the list is created on its
 // layer, unlocked for the step when it is locked, and its script runs on the data. It answers 0
-// whatever failed.
+// whatever failed; lockLost is set when the layer could not be locked again.
 class PlaceComplexCuttingList {
 public:
-    explicit PlaceComplexCuttingList(NewObject& list) : list_(list) {}
+    PlaceComplexCuttingList(NewObject& list, bool& lockLost) : list_(list), lockLost_(lockLost) {}
 
     GSErrCode operator()() const
     {
-        const LayerUnlockGuard unlocked(list_.element.header.layer);
+        const LayerUnlockGuard unlocked(list_.element.header.layer, lockLost_);
         if (ACAPI_Element_Create(&list_.element, &list_.memo.Memo()) == NoError)
             RunListScript(list_.element, list_.memo);
         return NoError;
@@ -106,6 +107,7 @@ public:
 
 private:
     NewObject& list_;
+    bool& lockLost_;
 };
 
 // The complex object at the clicked point on the layer, carrying its members' data. False when the
@@ -148,7 +150,10 @@ bool PlaceCuttingList(const std::string& id, ComplexElementKind kind, Int16 laye
         ReportText(std::to_string(error).c_str());
         return true;
     }
-    ACAPI_CallUndoableCommand(undoName, PlaceComplexCuttingList(list));
+    bool lockLost = false;
+    ACAPI_CallUndoableCommand(undoName, PlaceComplexCuttingList(list, lockLost));
+    if (lockLost)
+        ReportMessage(kLockLost);
     return true;
 }
 
