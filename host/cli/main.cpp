@@ -12,6 +12,7 @@
 
 #include "HostApp/Application.hpp"
 #include "Model/ProjectFile.hpp"
+#include "RunFolder.hpp"
 #include "SessionPlayer.hpp"
 
 namespace {
@@ -54,7 +55,9 @@ int Run(const Options& options)
     Model::Project project = options.project ? Model::LoadProject(*options.project) : Model::Project::Empty();
     const std::vector<HostSim::SessionStep> steps = HostSim::ReadSessionFile(options.session, project);
 
+    const HostSim::RunFolder temporaryFolder;
     Host::Application host;
+    host.temporaryFolder = temporaryFolder.Path();
     Host::Runtime::Get().journal.SetListener(
         [](const Host::JournalEntry& entry) { std::cout << entry.kind << ": " << entry.text << '\n'; });
     host.SetProject(std::move(project));

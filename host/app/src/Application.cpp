@@ -51,6 +51,7 @@ Application::Application()
     InstallElementListServices(table_);
     InstallDatabaseServices(table_);
     InstallModel3DServices(table_);
+    InstallAutomateServices(table_);
 }
 
 Application::~Application()

@@ -15,6 +15,7 @@
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
 #include "api/Types.hpp"
+#include "api/View.hpp"
 
 struct API_HostFunctionTable {
     GSErrCode (*keepInMemory)(UInt64 context, bool keepIn);
@@ -71,4 +72,5 @@ struct API_HostFunctionTable {
                                API_ElemVariationID variation, const API_Guid* renovationFilter, bool* passes);
     GSErrCode (*elementGet3DInfo)(UInt64 context, const API_Elem_Head* head, API_ElemInfo3D* info3D);
     GSErrCode (*get3DComponent)(UInt64 context, API_Component3D* component);
+    GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
 };
