@@ -6,7 +6,9 @@
 // is compared with none.
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "listing/FreeIds.hpp"
