@@ -57,7 +57,7 @@ void LockLayer(Int16 layer) { WriteLock(layer, true); }
 
 void UnlockLayer(Int16 layer) { WriteLock(layer, false); }
 
-LayerUnlockGuard::LayerUnlockGuard(Int16 layer)
+LayerUnlockGuard::LayerUnlockGuard(Int16 layer, bool& lockLost) : lockLost_(lockLost)
 {
     const std::optional<API_Attribute> attribute = ReadLayer(layer);
     if (!attribute || !HasFlag(*attribute, APILay_Locked))
@@ -75,6 +75,6 @@ LayerUnlockGuard::~LayerUnlockGuard()
     // The lock must come back: on the record as it is now, or as it was when it cannot be read now;
     // a write the host refuses is tried once more.
     API_Attribute relocked = WithLock(ReadLayer(saved_.header.index).value_or(saved_), true);
-    if (ACAPI_Attribute_Modify(&relocked) != NoError)
-        ACAPI_Attribute_Modify(&relocked);
+    if (ACAPI_Attribute_Modify(&relocked) != NoError && ACAPI_Attribute_Modify(&relocked) != NoError)
+        lockLost_ = true;
 }

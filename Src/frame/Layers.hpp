@@ -18,10 +18,11 @@ void LockLayer(Int16 layer);
 void UnlockLayer(Int16 layer);
 
 // Unlocks a locked layer for the guard's lifetime, so that a change can be made on it, and locks it
-// again when the guard ends, on every way out. A layer that is not locked is left alone.
+// again when the guard ends, on every way out; when the host refuses the lock once more after a
+// retry, `lockLost` is set, for the command to say so. A layer that is not locked is left alone.
 class LayerUnlockGuard {
 public:
-    explicit LayerUnlockGuard(Int16 layer);
+    LayerUnlockGuard(Int16 layer, bool& lockLost);
     ~LayerUnlockGuard();
     LayerUnlockGuard(const LayerUnlockGuard&) = delete;
     LayerUnlockGuard& operator=(const LayerUnlockGuard&) = delete;
@@ -29,4 +30,5 @@ public:
 private:
     API_Attribute saved_{};  // the layer's record as the guard found it
     bool unlocked_ = false;
+    bool& lockLost_;
 };

@@ -96,7 +96,7 @@ GSErrCode CheckLibraryParts(bool, bool)
 
     API_SelectionInfo selectionInfo;
     GS::Array<API_Neig> selection;
-    const GSErrCode selectionError = ACAPI_Selection_Get(&selectionInfo, &selection, true, false);
+    const GSErrCode selectionError = ACAPI_Selection_Get(&selectionInfo, &selection, true, true);
     const GS::HandleOwner marquee(selectionInfo.marquee);
     if (selectionError == APIERR_NOSEL)
         return NoError;

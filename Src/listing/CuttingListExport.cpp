@@ -27,7 +27,7 @@ ListSelection ReadSelectedList(Int32 listIndex, API_Guid& list)
 {
     API_SelectionInfo info{};
     GS::Array<API_Neig> entries;
-    const GSErrCode error = ACAPI_Selection_Get(&info, &entries, true);
+    const GSErrCode error = ACAPI_Selection_Get(&info, &entries, true, true);
     const GS::HandleOwner marquee(info.marquee);
     if (error != NoError && error != APIERR_NOSEL)
         return ListSelection::Unreadable;

@@ -38,7 +38,7 @@ bool ElementCollector::CollectSelection()
 {
     API_SelectionInfo selectionInfo;
     std::vector<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, false, 0);
+    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, true, 0);
     const GS::HandleOwner marquee(selectionInfo.marquee);
     if (error != NoError)
         return error == APIERR_NOSEL;

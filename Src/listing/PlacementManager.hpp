@@ -40,6 +40,7 @@ public:
     Int16 listLayer = -1;             // layer of the first reinforcement object collected, for a new list
     bool placeList = false;           // the writer fills the found list or places a new one
     bool noFinalMessage = false;      // the command shows no closing message
+    bool lockLost = false;            // the writer could not lock a layer again after its change
     bool silent = false;              // no progress window; every collected record counts as listed
 
     // The collection phase, first of every run: reads the objects the request covers in the current

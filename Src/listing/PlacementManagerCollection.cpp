@@ -64,7 +64,7 @@ bool NothingSelected()
 {
     API_SelectionInfo selectionInfo;
     std::vector<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, false, 0);
+    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, true, 0);
     const GS::HandleOwner marquee(selectionInfo.marquee);
     return error == APIERR_NOSEL;
 }

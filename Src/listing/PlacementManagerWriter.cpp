@@ -2,7 +2,9 @@
 
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
+#include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/UndoableStep.hpp"
 #include "listing/CuttingListStage.hpp"
 #include "listing/MemberWrites.hpp"
 #include "listing/PhaseProgress.hpp"
@@ -13,6 +15,7 @@ namespace {
 constexpr Int16 kUndoStepName = 1;     // of the add-on's name list
 constexpr Int16 kRewritingTitle = 10;  // of the other texts
 constexpr Int32 kPercentShownAbove = 200;
+constexpr Int16 kLockLost = 61;  // of the messages
 
 // The body of the writer's undoable command. It answers 0 whatever failed, so that the host keeps
 // every change made as one undo step.
@@ -25,16 +28,21 @@ GSErrCode RewriteListingData(PlacementManager& manager, IronGroups& groups, Comp
     Int32 step = 0;
     for (const auto& group : groups) {
         progress.Show(step++);
-        WriteIronGroupMembers(*group, idPrefix, manager.withoutPlacement);
+        WriteIronGroupMembers(*group, idPrefix, manager.withoutPlacement, manager.lockLost);
     }
     if (complexGroups != nullptr) {
         for (std::size_t k = 0; k < complexGroups->size(); ++k) {
             progress.Show(step++);
-            WriteComplexGroupMembers(*(*complexGroups)[k], static_cast<Int32>(k + 1), manager.withoutPlacement);
+            WriteComplexGroupMembers(*(*complexGroups)[k], static_cast<Int32>(k + 1), manager.withoutPlacement,
+                                     manager.lockLost);
         }
     }
     progress.CloseWindow();
     WriteCuttingList(manager, groups, complexGroups);
+    if (manager.lockLost) {
+        ReportMessage(kLockLost);
+        manager.noFinalMessage = true;
+    }
     return NoError;
 }
 
@@ -44,7 +52,9 @@ bool PlacementManager::RunRewriteListingData(IronGroups& groups, ComplexGroups* 
 {
     char name[256] = {};
     RSGetIndString(name, sizeof name, ResId::kAddOnName, kUndoStepName, ACAPI_GetOwnResModule());
-    ACAPI_CallUndoableCommand(GS::UniString(name, CC_Default),
-                              [&] { return RewriteListingData(*this, groups, complexGroups, idPrefix); });
-    return true;
+    const bool written = RunUndoableStep(GS::UniString(name, CC_Default),
+                                         [&] { return RewriteListingData(*this, groups, complexGroups, idPrefix); });
+    if (!written)
+        noFinalMessage = true;
+    return written;
 }
