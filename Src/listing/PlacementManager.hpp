@@ -87,6 +87,4 @@ public:
     // The decimal text of the first number 1, 2, 3 ... that no group of the array has as its ID.
     static std::string NextFreeIronID(const IronGroups& groups);
     static std::string NextFreeComplexID(const ComplexGroups& groups);
-    // Sorts positions in place, largest first.
-    static void SortIndicesDescending(std::vector<Int32>& positions);
 };
