@@ -6,7 +6,7 @@
 
 namespace SlabWallMessage {
 
-inline constexpr Int16 kWallNotFourCornered = 59;
+inline constexpr Int16 kWallNotFourCornered = 68;
 inline constexpr Int16 kSelectSlabs = 62;
 inline constexpr Int16 kSelectWalls = 63;
 inline constexpr Int16 kElementNotEditable = 64;

@@ -52,7 +52,9 @@ Application::Application()
     InstallElementListServices(table_);
     InstallDatabaseServices(table_);
     InstallModel3DServices(table_);
+    InstallPreferenceServices(table_);
     InstallAutomateServices(table_);
+    InstallUserDataServices(table_);
     InstallElementLinkServices(table_);
     InstallElementRelationServices(table_);
     InstallElementDeleteServices(table_);

@@ -24,13 +24,6 @@ bool IsLocked(const Model::Element& element)
 
 std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
 
-// Changes of the model outside undoable commands are allowed, and recorded as such.
-void NoteModelChange(const Application& host, const std::string& change)
-{
-    if (!host.InUndoableCommand())
-        Runtime::Get().journal.Record("model", change + " outside an undoable command");
-}
-
 // Takes one field of the record when the mask marks it.
 template <class Field, class Target>
 void TakeIfMarked(const Field& mark, const Field& value, Target& target)
@@ -264,6 +257,12 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
 }
 
 }  // namespace
+
+void NoteModelChange(const Application& host, const std::string& change)
+{
+    if (!host.InUndoableCommand())
+        Runtime::Get().journal.Record("model", change + " outside an undoable command");
+}
 
 const Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
 {

@@ -15,6 +15,8 @@
 #include "api/LibraryParts.hpp"
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
+#include "api/Preferences.hpp"
+#include "api/UserData.hpp"
 #include "api/Types.hpp"
 #include "api/View.hpp"
 
@@ -75,6 +77,11 @@ struct API_HostFunctionTable {
     GSErrCode (*get3DComponent)(UInt64 context, API_Component3D* component);
     GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
 
+    GSErrCode (*setPreferences)(UInt64 context, Int32 version, GSSize nByte, const void* data);
+    GSErrCode (*getPreferencesPlatform)(UInt64 context, Int32* version, GSSize* nByte, void* data,
+                                        GSPlatformSign* platformSign);
+    GSErrCode (*elementSetUserData)(UInt64 context, const API_Elem_Head* head, const API_ElementUserData* userData);
+    GSErrCode (*elementGetUserData)(UInt64 context, const API_Elem_Head* head, API_ElementUserData* userData);
     // Slabs and walls as hosts of reinforcement: their outlines, links, observers and events.
     GSErrCode (*elementChangeDefaults)(UInt64 context, API_Element* element, API_ElementMemo* memo,
                                        const API_Element* mask);
