@@ -37,10 +37,14 @@ void WriteLock(Int16 layer, bool locked)
 
 }  // namespace
 
-bool IsLayerLocked(Int16 layer)
+bool IsLayerLocked(Int16 layer) { return ReadLayerLock(layer).value_or(false); }
+
+std::optional<bool> ReadLayerLock(Int16 layer)
 {
     const std::optional<API_Attribute> attribute = ReadLayer(layer);
-    return attribute && HasFlag(*attribute, APILay_Locked);
+    if (!attribute)
+        return std::nullopt;
+    return HasFlag(*attribute, APILay_Locked);
 }
 
 bool IsLayerUsable(Int16 layer)

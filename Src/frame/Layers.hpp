@@ -1,11 +1,15 @@
 #pragma once
 // The lock and visibility of one layer, named by its attribute index.
 
+#include <optional>
+
 #include "api/Attributes.hpp"
 #include "api/Types.hpp"
 
 // A layer whose record cannot be read counts as not locked, and as not usable.
 bool IsLayerLocked(Int16 layer);
+// Whether the layer is locked; nothing when its record cannot be read.
+std::optional<bool> ReadLayerLock(Int16 layer);
 // Whether the layer exists and is not hidden.
 bool IsLayerUsable(Int16 layer);
 // Set or clear the lock and write the record back, also when it does not change. Nothing happens

@@ -12,13 +12,19 @@ ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(e
             element.header.guid = guid;
         }
     }
-    if ((loadFlags & kLoadMemo) != 0) {
-        ownsMemo_ = true;
-        if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError)
-            ReleaseMemo(memo);
-    }
+    if ((loadFlags & kLoadMemo) != 0)
+        LoadMemo();
     if ((loadFlags & kLoadPolygons) != 0)
         polygons = GetElementPolygons(guid, false);
+}
+
+void ElementData::LoadMemo()
+{
+    if (ownsMemo_)
+        return;
+    ownsMemo_ = true;
+    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError)
+        ReleaseMemo(memo);
 }
 
 ElementData::~ElementData()
