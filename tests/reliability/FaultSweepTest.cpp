@@ -13,15 +13,17 @@
 #include <iterator>
 #include <sstream>
 
+#include "FaultSweep.hpp"
 #include "MainRoad.hpp"
 #include "TempFolder.hpp"
 
 namespace {
 
+using Reliability::BrokenPromises;
+using Reliability::Fault;
 using Reliability::MainRoad;
 
 constexpr int kShards = 16;
-constexpr GSErrCode kNoSelection = APIERR_NOSEL;
 
 std::optional<std::string> FileText(const std::filesystem::path& file)
 {
@@ -29,13 +31,6 @@ std::optional<std::string> FileText(const std::filesystem::path& file)
     if (!stream)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(stream), {});
-}
-
-std::string Hex(GSErrCode code)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", static_cast<UInt32>(code));
-    return text;
 }
 
 // What the fault-free walk does and leaves.
@@ -68,80 +63,6 @@ const Baseline& TheBaseline()
     return baseline;
 }
 
-// One way the host fails the walk: a call answering an error, or the user cancelling at a query.
-struct Fault {
-    enum class Kind { FailingCall, Cancel };
-    Kind kind = Kind::FailingCall;
-    int number = 0;  // of the walk's calls, or of its cancel queries, from 1
-    GSErrCode code = APIERR_GENERAL;
-    std::string service;
-
-    std::string Name() const
-    {
-        if (kind == Kind::Cancel)
-            return "the user cancels at cancel query " + std::to_string(number);
-        return "call " + std::to_string(number) + " (" + service + ") fails with " + Hex(code);
-    }
-};
-
-std::vector<Fault> EveryFault(const Baseline& baseline)
-{
-    std::vector<Fault> faults;
-    for (std::size_t k = 0; k < baseline.calls.size(); ++k) {
-        const int number = static_cast<int>(k + 1);
-        const std::string& service = baseline.calls[k];
-        faults.push_back({Fault::Kind::FailingCall, number, APIERR_GENERAL, service});
-        if (service == "ACAPI_Selection_Get")
-            faults.push_back({Fault::Kind::FailingCall, number, kNoSelection, service});
-    }
-    for (int n = 1; n <= baseline.cancelQueries; ++n)
-        faults.push_back({Fault::Kind::Cancel, n, APIERR_CANCEL, {}});
-    return faults;
-}
-
-void Arm(const Fault& fault, int callsBefore)
-{
-    auto& runtime = Host::Runtime::Get();
-    if (fault.kind == Fault::Kind::FailingCall)
-        runtime.faults.FailCall(callsBefore + fault.number, fault.code);
-    else
-        runtime.user.progressCancel = Host::ProgressCancel{.atQuery = fault.number, .inPhase = {}};
-}
-
-void Disarm()
-{
-    auto& runtime = Host::Runtime::Get();
-    runtime.faults.Clear();
-    runtime.user.progressCancel.reset();
-}
-
-// The promises a walk broke, one line each.
-class BrokenPromises {
-public:
-    void Expect(bool kept, const std::string& promise)
-    {
-        if (!kept)
-            broken_.push_back(promise);
-    }
-    // Line by line; each line that differs is named with both of its versions.
-    void ExpectSameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
-                         const std::string& what)
-    {
-        if (actual.size() != expected.size())
-            broken_.push_back(what + ": " + std::to_string(actual.size()) + " lines, not " +
-                              std::to_string(expected.size()));
-        for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
-            if (actual[i] != expected[i])
-                broken_.push_back(what + ", line " + std::to_string(i) + ":\n    is        " + actual[i] +
-                                  "\n    should be " + expected[i]);
-        }
-    }
-    const std::vector<std::string>& List() const { return broken_; }
-
-private:
-    std::vector<std::string> broken_;
-};
-
 std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fault)
 {
     BrokenPromises promises;
@@ -153,9 +74,9 @@ std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fa
     const bool suspendGroupsBefore = road.host.suspendGroups;
     const API_Guid windowBefore = road.host.Project().currentDatabase;
 
-    Arm(fault, Host::Runtime::Get().faults.CallCount());
+    Reliability::Arm(fault, Host::Runtime::Get().faults.CallCount());
     road.Walk(target);
-    Disarm();
+    Reliability::Disarm();
 
     promises.ExpectSameLines(Reliability::DescribeLayers(road.host.Project()), layersBefore, "layers");
     promises.Expect(road.host.suspendGroups == suspendGroupsBefore, "suspend groups as before");
@@ -216,7 +137,7 @@ class FaultSweep : public testing::TestWithParam<int> {};
 TEST_P(FaultSweep, EveryFaultOnTheMainRoadKeepsThePromises)
 {
     const Baseline& baseline = TheBaseline();
-    const std::vector<Fault> faults = EveryFault(baseline);
+    const std::vector<Fault> faults = Reliability::EveryFault(baseline.calls, baseline.cancelQueries);
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < faults.size(); i += kShards) {
         for (const std::string& broken : WalkWithFault(baseline, faults[i]))
             ADD_FAILURE() << faults[i].Name() << ": " << broken;
