@@ -9,6 +9,7 @@
 #include "api/Attributes.hpp"
 #include "api/Databases.hpp"
 #include "api/ElementLists.hpp"
+#include "api/ElementRelations.hpp"
 #include "api/ElementRecords.hpp"
 #include "api/Elements.hpp"
 #include "api/LibraryParts.hpp"
@@ -81,4 +82,15 @@ struct API_HostFunctionTable {
                                         GSPlatformSign* platformSign);
     GSErrCode (*elementSetUserData)(UInt64 context, const API_Elem_Head* head, const API_ElementUserData* userData);
     GSErrCode (*elementGetUserData)(UInt64 context, const API_Elem_Head* head, API_ElementUserData* userData);
+    // Slabs and walls as hosts of reinforcement: their outlines, links, observers and events.
+    GSErrCode (*elementChangeDefaults)(UInt64 context, API_Element* element, API_ElementMemo* memo,
+                                       const API_Element* mask);
+    GSErrCode (*elementDelete)(UInt64 context, API_Elem_Head** heads, Int32 count);
+    GSErrCode (*elementGetRelations)(UInt64 context, const API_Guid* guid, API_ElemTypeID otherType,
+                                     API_ElementRelation* relation);
+    GSErrCode (*disposeRelationHdls)(UInt64 context, API_ElementRelation* relation);
+    GSErrCode (*elementLink)(UInt64 context, const API_Guid* from, const API_Guid* to, UInt32 flags);
+    GSErrCode (*elementGetLinks)(UInt64 context, const API_Guid* from, API_Guid*** linked, Int32* count);
+    GSErrCode (*elementAttachObserver)(UInt64 context, const API_Element* element, UInt64 flags);
+    GSErrCode (*notifyGetPreviousElement)(UInt64 context, API_Element* element);
 };
