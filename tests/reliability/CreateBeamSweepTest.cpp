@@ -160,7 +160,7 @@ std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fa
     auto& journal = Host::Runtime::Get().journal;
     const std::size_t journalBefore = journal.Entries().size();
 
-    Reliability::Arm(fault, Host::Runtime::Get().faults.CallCount());
+    Reliability::Arm(fault);
     road.Walk();
     Reliability::Disarm();
 
@@ -210,7 +210,7 @@ class CreateBeamSweep : public testing::TestWithParam<int> {};
 TEST_P(CreateBeamSweep, EveryFaultKeepsThePromises)
 {
     const Baseline& baseline = TheBaseline();
-    const std::vector<Fault> faults = Reliability::EveryFault(baseline.calls, baseline.cancelQueries);
+    const std::vector<Fault> faults = Reliability::EveryFault(baseline.calls, baseline.cancelQueries, false);
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < faults.size(); i += kShards) {
         for (const std::string& broken : WalkWithFault(baseline, faults[i]))
             ADD_FAILURE() << faults[i].Name() << ": " << broken;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "Host/Runtime.hpp"
 
@@ -15,37 +16,58 @@ std::string Hex(GSErrCode code)
     return text;
 }
 
+// A release the host refuses on the retry too leaves the handles with the host for good.
+bool IsRelease(const std::string& service)
+{
+    return service == "ACAPI_DisposeElemMemoHdls" || service == "ACAPI_DisposeAddParHdl";
+}
+
 }  // namespace
 
 std::string Fault::Name() const
 {
     if (kind == Kind::Cancel)
         return "the user cancels at cancel query " + std::to_string(number);
-    return "call " + std::to_string(number) + " (" + service + ") fails with " + Hex(code);
+    return "call " + std::to_string(number) + " (" + service + ")" +
+           (kind == Kind::FailingCallAndRetry ? " and the service's next call fail" : " fails") + " with " + Hex(code);
 }
 
-std::vector<Fault> EveryFault(const std::vector<std::string>& calls, int cancelQueries)
+std::vector<Fault> EveryFault(const std::vector<std::string>& calls, int cancelQueries, bool retriesToo)
 {
     std::vector<Fault> faults;
+    std::map<std::string, int> callsOf;
     for (std::size_t k = 0; k < calls.size(); ++k) {
         const int number = static_cast<int>(k + 1);
         const std::string& service = calls[k];
-        faults.push_back({Fault::Kind::FailingCall, number, APIERR_GENERAL, service});
-        if (service == "ACAPI_Selection_Get")
-            faults.push_back({Fault::Kind::FailingCall, number, APIERR_NOSEL, service});
+        const int nth = ++callsOf[service];
+        if (retriesToo && IsRelease(service))
+            continue;
+        const Fault::Kind kind = retriesToo ? Fault::Kind::FailingCallAndRetry : Fault::Kind::FailingCall;
+        faults.push_back({kind, number, APIERR_GENERAL, service, nth});
+        if (service == "ACAPI_Selection_Get" && !retriesToo)
+            faults.push_back({kind, number, APIERR_NOSEL, service, nth});
     }
-    for (int n = 1; n <= cancelQueries; ++n)
-        faults.push_back({Fault::Kind::Cancel, n, APIERR_CANCEL, {}});
+    for (int n = 1; n <= cancelQueries && !retriesToo; ++n)
+        faults.push_back({Fault::Kind::Cancel, n, APIERR_CANCEL, {}, 0});
     return faults;
 }
 
-void Arm(const Fault& fault, int callsBefore)
+void Arm(const Fault& fault)
 {
     auto& runtime = Host::Runtime::Get();
-    if (fault.kind == Fault::Kind::FailingCall)
-        runtime.faults.FailCall(callsBefore + fault.number, fault.code);
-    else
-        runtime.user.progressCancel = Host::ProgressCancel{.atQuery = fault.number, .inPhase = {}};
+    switch (fault.kind) {
+        case Fault::Kind::FailingCall:
+            runtime.faults.FailCall(runtime.faults.CallCount() + fault.number, fault.code);
+            break;
+        case Fault::Kind::FailingCallAndRetry: {
+            const int before = runtime.faults.CallsOf(fault.service);
+            runtime.faults.FailNthCallOf(fault.service, before + fault.nthOfService, fault.code);
+            runtime.faults.FailNthCallOf(fault.service, before + fault.nthOfService + 1, fault.code);
+            break;
+        }
+        case Fault::Kind::Cancel:
+            runtime.user.progressCancel = Host::ProgressCancel{.atQuery = fault.number, .inPhase = {}};
+    }
 }
 
 void Disarm()

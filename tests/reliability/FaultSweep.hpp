@@ -1,7 +1,7 @@
 #pragma once
-// What the fault sweeps share: every way the host can fail a walk once (each host call answering an
-// error, each cancel query answered with a cancel), arming it on a fresh host, and the list of the
-// promises a walk broke.
+// What the fault sweeps share: every way the host can fail a walk (each host call answering an error,
+// each call together with its service's next call, the add-on's retry, and each cancel query answered
+// with a cancel), arming it on a fresh host, and the list of the promises a walk broke.
 
 #include <string>
 #include <vector>
@@ -10,23 +10,28 @@
 
 namespace Reliability {
 
-// One way the host fails the walk: a call answering an error, or the user cancelling at a query.
+// One way the host fails the walk: a call answering an error, a call and the call of the same
+// service after it (the add-on's retry, when it has one) both answering it, or the user cancelling at
+// a query.
 struct Fault {
-    enum class Kind { FailingCall, Cancel };
+    enum class Kind { FailingCall, FailingCallAndRetry, Cancel };
     Kind kind = Kind::FailingCall;
     int number = 0;  // of the walk's calls, or of its cancel queries, from 1
     GSErrCode code = APIERR_GENERAL;
     std::string service;
+    int nthOfService = 0;  // which call of its service the failing call is, from 1
 
     std::string Name() const;
 };
 
-// Every call of the fault-free walk failing with the general error (a selection read also answering
-// that nothing is selected), then every cancel query answered with a cancel.
-std::vector<Fault> EveryFault(const std::vector<std::string>& calls, int cancelQueries);
+// For the fault-free walk's calls (their services, in order) and cancel queries: every call failing
+// with the general error (a selection read also answering that nothing is selected) and every cancel
+// query answered with a cancel; or, with retriesToo, every call failing together with its service's
+// next call, releases left out.
+std::vector<Fault> EveryFault(const std::vector<std::string>& calls, int cancelQueries, bool retriesToo);
 
-// Makes the fault happen in the walk that starts after callsBefore host calls; Disarm takes it back.
-void Arm(const Fault& fault, int callsBefore);
+// Makes the fault happen in the walk that starts now; Disarm takes it back.
+void Arm(const Fault& fault);
 void Disarm();
 
 // The promises a walk broke, one line each.
