@@ -21,7 +21,7 @@ std::optional<GS::Array<API_Guid>> SelectedHosts(Int32 elementType)
 {
     API_SelectionInfo info;
     GS::Array<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&info, &selection, true, false);
+    const GSErrCode error = ACAPI_Selection_Get(&info, &selection, true, true);
     const GS::HandleOwner marquee(info.marquee);
     if (error != NoError && error != APIERR_NOSEL)
         return std::nullopt;
