@@ -99,12 +99,3 @@ bool ACAPI_Element_Filter(const API_Guid& guid, API_ElemFilterFlags filterBits,
 // The range of the element's bodies in the 3D model, and the components of a body.
 GSErrCode ACAPI_Element_Get3DInfo(const API_Elem_Head& head, API_ElemInfo3D* info3D);
 GSErrCode ACAPI_3D_GetComponent(API_Component3D* component);
-
-// The kit's side of the connection to the host.
-namespace AddOnKit {
-
-bool IsHostConnected();
-void SetHostContext(UInt64 context);
-void ClearHostContext();
-
-}  // namespace AddOnKit
