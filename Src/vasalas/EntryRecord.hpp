@@ -2,6 +2,6 @@
 // The deliverable's half of the entry record: its resource module, generated from its language's
 // resource folder. The record itself is defined once per deliverable (EntryRecord.cpp).
 
-#include "api/Resources.hpp"
+#include "RS/ResourceModule.hpp"
 
 extern const GSResModuleData kAddOnResources;

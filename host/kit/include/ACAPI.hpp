@@ -17,7 +17,7 @@
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
 #include "api/PointInput.hpp"
-#include "api/Resources.hpp"
+#include "RS/ResourceModule.hpp"
 #include "api/ServiceCodes.hpp"
 #include "api/Types.hpp"
 

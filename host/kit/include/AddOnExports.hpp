@@ -4,7 +4,7 @@
 
 #include "api/AddOn.hpp"
 #include "api/FunctionTable.hpp"
-#include "api/Resources.hpp"
+#include "RS/ResourceModule.hpp"
 
 struct AddOnEntryRecord {
     Int32 (*checkEnvironment)(API_EnvirParams* environment);

@@ -5,7 +5,7 @@
 
 #include "api/AddOn.hpp"
 #include "api/FunctionTable.hpp"
-#include "api/Resources.hpp"
+#include "RS/ResourceModule.hpp"
 
 namespace Host {
 

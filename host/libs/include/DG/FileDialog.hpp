@@ -7,7 +7,7 @@
 #include "FTM/FileTypeManager.hpp"
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 namespace DG {
 

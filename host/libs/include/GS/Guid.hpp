@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "GS/UniString.hpp"
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 namespace GS {
 

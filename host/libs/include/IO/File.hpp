@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "IO/Location.hpp"
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 namespace IO {
 

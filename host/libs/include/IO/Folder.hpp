@@ -3,7 +3,7 @@
 
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 namespace IO {
 
