@@ -9,16 +9,13 @@
 #include "GS/Memory.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
 #include "listing/ReplacingFile.hpp"
 
 namespace {
-
-// Entries of the message list.
-constexpr Int16 kListPartMissing = 4;
-constexpr Int16 kSelectOneList = 53;
-constexpr Int16 kCannotWriteFile = 58;
 
 enum class ListSelection { Unreadable, NotOneList, OneList };
 
@@ -92,13 +89,13 @@ void ExportCuttingList()
 {
     Int32 listIndex = 0;
     if (SearchLibraryPart(LibraryPartIdOf(LibraryPart::List), listIndex) != NoError)
-        return ReportMessage(kListPartMissing);
+        return ReportMessage(MessageEntry::kListPartMissing);
     API_Guid list;
     switch (ReadSelectedList(listIndex, list)) {
         case ListSelection::Unreadable:
             return;
         case ListSelection::NotOneList:
-            return ReportMessage(kSelectOneList);
+            return ReportMessage(MessageEntry::kSelectOneList);
         case ListSelection::OneList:
             break;
     }
@@ -110,12 +107,12 @@ void ExportCuttingList()
     // it was, and is reported like a file that cannot be written.
     MemoOwner memo(list, APIMemoMask_All);
     if (memo.Result() != NoError)
-        return ReportMessage(kCannotWriteFile);
+        return ReportMessage(MessageEntry::kCannotWriteFile);
     ReplacingFile file(*target);
     if (file.Open() == NoError) {
-        if (const API_AddParType* table = Parameters::Find(memo.Memo().params, "tableContentTexts"))
+        if (const API_AddParType* table = Parameters::Find(memo.Memo().params, ParameterName::kTableContentTexts))
             WriteTable(*table, file);
     }
     if (file.Commit() != NoError)
-        ReportMessage(kCannotWriteFile);
+        ReportMessage(MessageEntry::kCannotWriteFile);
 }

@@ -6,6 +6,7 @@
 #include "GS/Memory.hpp"
 #include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/ComplexReader.hpp"
@@ -16,15 +17,6 @@
 #include "listing/RebarReader.hpp"
 
 namespace {
-
-// Entries of the message list.
-constexpr Int16 kOnlyOnFloorPlanOrDetail = 2;
-constexpr Int16 kOnlyOneVisibleList = 3;
-constexpr Int16 kStoriesUnreadable = 5;
-constexpr Int16 kDatabaseUnreadable = 6;
-constexpr Int16 kSelectOnlyOneList = 17;
-// Entry of the other texts: the title of the phase's progress.
-constexpr Int16 kReadingElements = 3;
 
 constexpr short kYes = 1;
 constexpr short kNo = 2;
@@ -170,7 +162,7 @@ private:
     bool CountList(const API_Guid& list)
     {
         if (++listCount_ > 1) {
-            ReportMessage(nothingSelected_ ? kOnlyOneVisibleList : kSelectOnlyOneList);
+            ReportMessage(nothingSelected_ ? MessageEntry::kOnlyOneVisibleList : MessageEntry::kSelectOnlyOneList);
             manager_.placeList = false;
             return false;
         }
@@ -229,16 +221,16 @@ std::optional<Int32> StoryFilterOfView()
 {
     API_StoryInfo stories;
     if (ACAPI_Environment(EnvCode::GSTO, &stories) != NoError) {
-        ReportMessage(kStoriesUnreadable);
+        ReportMessage(MessageEntry::kStoriesUnreadable);
         return std::nullopt;
     }
     API_DatabaseInfo database;
     if (ACAPI_Database(DatabaseCode::GDAT, &database) != NoError) {
-        ReportMessage(kDatabaseUnreadable);
+        ReportMessage(MessageEntry::kDatabaseUnreadable);
         return std::nullopt;
     }
     if (database.typeID != APIWind_FloorPlanID && database.typeID != APIWind_DetailID) {
-        ReportMessage(kOnlyOnFloorPlanOrDetail);
+        ReportMessage(MessageEntry::kOnlyOnFloorPlanOrDetail);
         return std::nullopt;
     }
     return database.typeID == APIWind_FloorPlanID ? stories.actStory : kEveryStory;
@@ -265,7 +257,7 @@ bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest&
     if (count == 0)
         return false;
 
-    const PhaseProgress progress(silent, kReadingElements, count);
+    const PhaseProgress progress(silent, OtherTextEntry::kReadingElements, count);
     Collection collection(*this, run, request, NothingSelected());
     for (Int32 i = 0; i < count; ++i) {
         if (!progress.Continue(i))
