@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "ACAPI.hpp"
-#include "GS/Memory.hpp"
 #include "frame/AddOnVersion.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
@@ -16,6 +15,7 @@
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/SelectionReader.hpp"
 
 namespace {
 
@@ -93,22 +93,19 @@ GSErrCode CheckLibraryParts(bool, bool)
     if (const GSErrCode error = FindLibraryParts(indexes))
         return error;
 
-    API_SelectionInfo selectionInfo;
-    GS::Array<API_Neig> selection;
-    const GSErrCode selectionError = ACAPI_Selection_Get(&selectionInfo, &selection, true, false);
-    const GS::HandleOwner marquee(selectionInfo.marquee);
-    if (selectionError == APIERR_NOSEL)
+    const SelectionRead selection = ReadSelection();
+    if (selection.error == APIERR_NOSEL)
         return NoError;
-    if (selectionError != NoError)
-        return selectionError;
-    if (selection.empty())
+    if (selection.error != NoError)
+        return selection.error;
+    if (selection.entries.empty())
         return NoError;
 
-    const bool longRun = selection.size() > kQuickSelection;
+    const bool longRun = selection.entries.size() > kQuickSelection;
     ProgressWindow progress(OtherText(OtherTextEntry::kPreprocessing), 1);
     progress.BeginPhase(OtherText(longRun ? OtherTextEntry::kThisCouldTakeAFewMinutes : OtherTextEntry::kPreprocessing),
-                        static_cast<Int32>(selection.size()), longRun);
-    for (API_Neig entry : selection) {
+                        static_cast<Int32>(selection.entries.size()), longRun);
+    for (API_Neig entry : selection.entries) {
         if (progress.StepAndCheckCancel())
             return APIERR_GENERAL;
         API_Elem_Head head;

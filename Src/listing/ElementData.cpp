@@ -1,6 +1,5 @@
 #include "listing/ElementData.hpp"
 
-#include "frame/MemoOwner.hpp"
 #include "listing/ElementPolygons.hpp"
 
 ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(elementGuid)
@@ -13,16 +12,10 @@ ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(e
         }
     }
     if ((loadFlags & kLoadMemo) != 0) {
-        ownsMemo_ = true;
-        if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError)
-            ReleaseMemo(memo);
+        memo.emplace(guid, APIMemoMask_All);
+        if (memo->Result() != NoError)
+            ReleaseMemo(memo->Memo());
     }
     if ((loadFlags & kLoadPolygons) != 0)
         polygons = GetElementPolygons(guid, false);
-}
-
-ElementData::~ElementData()
-{
-    if (ownsMemo_)
-        ReleaseMemo(memo);
 }

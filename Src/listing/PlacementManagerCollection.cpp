@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "GS/Memory.hpp"
 #include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/SelectionReader.hpp"
 #include "listing/ComplexReader.hpp"
 #include "listing/ElementCollector.hpp"
 #include "listing/ListingConventions.hpp"
@@ -52,14 +52,7 @@ bool IsPartOfKind(LibraryPart part, ComplexElementKind kind)
 }
 
 // Whether the host says that nothing is selected; the selection itself is not looked at.
-bool NothingSelected()
-{
-    API_SelectionInfo selectionInfo;
-    std::vector<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, false, 0);
-    const GS::HandleOwner marquee(selectionInfo.marquee);
-    return error == APIERR_NOSEL;
-}
+bool NothingSelected() { return ReadSelection().error == APIERR_NOSEL; }
 
 IronProperties& PropertiesOf(IronArrayByProperty& group) { return group.properties; }
 ComplexIronProperties& PropertiesOf(ComplexIronArrayByProperty& group) { return *group.properties; }
@@ -187,7 +180,7 @@ private:
             return false;
         ComplexIronProperties& record = run_.NewComplexRecord();
         std::string id;
-        if (!GetComplexIronData(object.element, object.memo, id, record))
+        if (!GetComplexIronData(object.element, object.memo->Memo(), id, record))
             return false;
         AddToGroups(run_.complexGroups, record, id, Counts(record.isListing));
         return true;
@@ -200,7 +193,7 @@ private:
         IronProperties& record = run_.NewIronRecord();
         std::string id;
         const bool isRebar = part == LibraryPart::Rebar || part == LibraryPart::SingleRebar;
-        if (!GetIronProperties(object.element, object.memo, isRebar, part == LibraryPart::Stirrup,
+        if (!GetIronProperties(object.element, object.memo->Memo(), isRebar, part == LibraryPart::Stirrup,
                                part == LibraryPart::Concrete, request_.kind, id, record))
             return false;
         AddToGroups(run_.ironGroups, record, id, Counts(record.isListing));
