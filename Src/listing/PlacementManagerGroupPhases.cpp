@@ -1,8 +1,8 @@
 // The merge, sort and compress phases, alike for individual and complex groups.
 
 #include "frame/MessageCatalogue.hpp"
+#include "frame/PhaseProgress.hpp"
 #include "listing/BubbleSort.hpp"
-#include "listing/PhaseProgress.hpp"
 #include "listing/PlacementManager.hpp"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "frame/MessageCatalogue.hpp"
+#include "frame/PhaseProgress.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/CuttingListStage.hpp"
 #include "listing/MemberWrites.hpp"
-#include "listing/PhaseProgress.hpp"
 #include "listing/PlacementManager.hpp"
 
 namespace {
