@@ -51,7 +51,7 @@ bool ElementCollector::CollectSelection()
 void ElementCollector::CollectEveryWanted()
 {
     for (const API_ElemTypeID type : types_) {
-        std::vector<API_Guid> listed;
+        GS::Array<API_Guid> listed;
         if (ACAPI_Element_GetElemList(type, &listed) != NoError)
             return;
         for (const API_Guid& guid : listed)

@@ -6,7 +6,7 @@
 #include "AddOnExports.hpp"
 #include "vasalas/EntryPoints.hpp"
 
-const AddOnEntryRecord kAddOnEntry{CheckEnvironment,          RegisterInterface,
-                                   Initialize,                FreeData,
-                                   TOLVANE_HOST_VERSION_WORD, TOLVANE_HOST_VERSION_NUMBER,
-                                   &kAddOnResources};
+const AddOnEntryRecord kAddOnEntry{
+    CheckEnvironment,          RegisterInterface,           Initialize,       FreeData,
+    TOLVANE_HOST_VERSION_WORD, TOLVANE_HOST_VERSION_NUMBER, &kAddOnResources,
+};

@@ -69,19 +69,19 @@ const std::string kRecordRead = " is not the version " + std::to_string(kExportR
 
 INSTANTIATE_TEST_SUITE_P(
     Records, UnservableBuild,
-    testing::Values(
-        UnservableCase{"OlderFunctionTable", [](API_ExportRecord& r) { r.functionTableVersion = 0; },
-                       "it was built for function table version 0" + kServed},
-        UnservableCase{"NewerFunctionTable",
-                       [](API_ExportRecord& r) { r.functionTableVersion = kFunctionTableVersion + 1; },
-                       "it was built for function table version " + std::to_string(kFunctionTableVersion + 1) +
-                           kServed},
-        UnservableCase{"OtherRecordVersion", [](API_ExportRecord& r) { r.version = kExportRecordVersion + 1; },
-                       "its export record (version " + std::to_string(kExportRecordVersion + 1) + ", " +
-                           std::to_string(sizeof(API_ExportRecord)) + " bytes)" + kRecordRead},
-        UnservableCase{"ShorterRecord", [](API_ExportRecord& r) { r.size = sizeof(API_ExportRecord) - 8; },
-                       "its export record (version " + std::to_string(kExportRecordVersion) + ", " +
-                           std::to_string(sizeof(API_ExportRecord) - 8) + " bytes)" + kRecordRead}),
+    testing::Values(UnservableCase{"OlderFunctionTable", [](API_ExportRecord& r) { r.functionTableVersion = 0; },
+                                   "it was built for function table version 0" + kServed},
+                    UnservableCase{"NewerFunctionTable",
+                                   [](API_ExportRecord& r) { r.functionTableVersion = kFunctionTableVersion + 1; },
+                                   "it was built for function table version " +
+                                       std::to_string(kFunctionTableVersion + 1) + kServed},
+                    UnservableCase{"OtherRecordVersion",
+                                   [](API_ExportRecord& r) { r.version = kExportRecordVersion + 1; },
+                                   "its export record (version " + std::to_string(kExportRecordVersion + 1) + ", " +
+                                       std::to_string(sizeof(API_ExportRecord)) + " bytes)" + kRecordRead},
+                    UnservableCase{"ShorterRecord", [](API_ExportRecord& r) { r.size = sizeof(API_ExportRecord) - 8; },
+                                   "its export record (version " + std::to_string(kExportRecordVersion) + ", " +
+                                       std::to_string(sizeof(API_ExportRecord) - 8) + " bytes)" + kRecordRead}),
     [](const testing::TestParamInfo<UnservableCase>& c) { return c.param.name; });
 
 TEST(HostBoundary, TheKitRefusesATableThatLacksItsEntries)
@@ -117,35 +117,35 @@ TEST_P(EscapingException, EndsAtTheKitAsTheGeneralErrorAndAReport)
     Host::Application host;
     ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
     EXPECT_EQ(GetParam().run(host), APIERR_GENERAL);
-    EXPECT_EQ(Reports(), std::vector<std::string>{"Unexpected error in " + GetParam().entry +
-                                                  ": the add-on's own failure"});
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{"Unexpected error in " + GetParam().entry + ": the add-on's own failure"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Trampolines, EscapingException,
-    testing::Values(
-        EscapeCase{"UndoableBody",
-                   [](Host::Application& host) {
-                       const GSErrCode answer = ACAPI_CallUndoableCommand(u"Step", []() -> GSErrCode { Throw(); });
-                       EXPECT_TRUE(host.Undo().Steps().empty()) << "the step is rolled back";
-                       return answer;
-                   },
-                   "the undoable command"},
-        EscapeCase{"MenuHandler",
-                   [](Host::Application& host) {
-                       const Host::RegisteredMenu& menu = host.AddOn().menus.front();
-                       EXPECT_EQ(ACAPI_Install_MenuHandler(menu.menuId, ThrowingMenuHandler), NoError);
-                       API_MenuParams params{{menu.menuId, 1}};
-                       return menu.handler(&params);
-                   },
-                   "the menu command handler"},
-        EscapeCase{"SelectionHandler",
-                   [](Host::Application& host) {
-                       EXPECT_EQ(ACAPI_Notify_CatchSelectionChange(ThrowingSelectionHandler), NoError);
-                       const API_Neig none;
-                       return host.AddOn().selectionHandler(&none);
-                   },
-                   "the selection-change handler"}),
+    testing::Values(EscapeCase{"UndoableBody",
+                               [](Host::Application& host) {
+                                   const GSErrCode answer =
+                                       ACAPI_CallUndoableCommand(u"Step", []() -> GSErrCode { Throw(); });
+                                   EXPECT_TRUE(host.Undo().Steps().empty()) << "the step is rolled back";
+                                   return answer;
+                               },
+                               "the undoable command"},
+                    EscapeCase{"MenuHandler",
+                               [](Host::Application& host) {
+                                   const Host::RegisteredMenu& menu = host.AddOn().menus.front();
+                                   EXPECT_EQ(ACAPI_Install_MenuHandler(menu.menuId, ThrowingMenuHandler), NoError);
+                                   API_MenuParams params{{menu.menuId, 1}};
+                                   return menu.handler(&params);
+                               },
+                               "the menu command handler"},
+                    EscapeCase{"SelectionHandler",
+                               [](Host::Application& host) {
+                                   EXPECT_EQ(ACAPI_Notify_CatchSelectionChange(ThrowingSelectionHandler), NoError);
+                                   const API_Neig none;
+                                   return host.AddOn().selectionHandler(&none);
+                               },
+                               "the selection-change handler"}),
     [](const testing::TestParamInfo<EscapeCase>& c) { return c.param.name; });
 
 }  // namespace

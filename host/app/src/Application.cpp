@@ -38,10 +38,9 @@ void CheckServable(const API_ExportRecord& record)
                              std::to_string(sizeof(API_ExportRecord)) + " bytes this host reads");
     if (record.functionTableVersion < kOldestServedFunctionTableVersion ||
         record.functionTableVersion > kFunctionTableVersion)
-        throw AddOnLoadError("it was built for function table version " +
-                             std::to_string(record.functionTableVersion) + "; this host serves versions " +
-                             std::to_string(kOldestServedFunctionTableVersion) + " to " +
-                             std::to_string(kFunctionTableVersion));
+        throw AddOnLoadError("it was built for function table version " + std::to_string(record.functionTableVersion) +
+                             "; this host serves versions " + std::to_string(kOldestServedFunctionTableVersion) +
+                             " to " + std::to_string(kFunctionTableVersion));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "GS/Array.hpp"
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
+#include "RS/ResourceModule.hpp"
 #include "api/AddOn.hpp"
 #include "api/Attributes.hpp"
 #include "api/Databases.hpp"
@@ -17,7 +18,6 @@
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
 #include "api/PointInput.hpp"
-#include "RS/ResourceModule.hpp"
 #include "api/ServiceCodes.hpp"
 #include "api/Types.hpp"
 

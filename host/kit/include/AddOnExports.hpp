@@ -2,9 +2,9 @@
 // What a deliverable hands the kit, in one record: its entry points, the host version it is built for
 // and its compiled-in resource module. The kit reads nothing else of the add-on.
 
+#include "RS/ResourceModule.hpp"
 #include "api/AddOn.hpp"
 #include "api/FunctionTable.hpp"
-#include "RS/ResourceModule.hpp"
 
 struct AddOnEntryRecord {
     Int32 (*checkEnvironment)(API_EnvirParams* environment);

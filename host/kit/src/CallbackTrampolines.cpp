@@ -17,8 +17,8 @@ APIRubberLineFeedbackProc* g_feedback = nullptr;
 GSErrCode MenuTrampoline(const API_MenuParams* menuParams)
 {
     return Guarded("the menu command handler", APIERR_GENERAL, [&] {
-        const auto handler = menuParams != nullptr ? g_menuHandlers.find(menuParams->menuItemRef.menuResID)
-                                                   : g_menuHandlers.end();
+        const auto handler =
+            menuParams != nullptr ? g_menuHandlers.find(menuParams->menuItemRef.menuResID) : g_menuHandlers.end();
         return handler != g_menuHandlers.end() ? handler->second(menuParams) : APIERR_GENERAL;
     });
 }

@@ -12,8 +12,8 @@ const API_HostFunctionTable* Table() { return g_table; }
 
 bool Connect(const API_HostFunctionTable* table)
 {
-    const bool usable = table != nullptr && table->version >= kFunctionTableVersion &&
-                        table->size >= sizeof(API_HostFunctionTable);
+    const bool usable =
+        table != nullptr && table->version >= kFunctionTableVersion && table->size >= sizeof(API_HostFunctionTable);
     g_table = usable ? table : nullptr;
     return usable;
 }

@@ -46,15 +46,9 @@ GSErrCode GetExportedFuncAddrs(API_ExportRecord* exportRecord)
 {
     if (exportRecord == nullptr)
         return APIERR_BADPARS;
-    *exportRecord = {kExportRecordVersion,
-                     sizeof(API_ExportRecord),
-                     kFunctionTableVersion,
-                     CheckEnvironmentEntry,
-                     RegisterInterfaceEntry,
-                     InitializeEntry,
-                     FreeDataEntry,
-                     kAddOnEntry.hostVersionWord,
-                     kAddOnEntry.hostVersionNumber};
+    *exportRecord = {kExportRecordVersion,  sizeof(API_ExportRecord),    kFunctionTableVersion,
+                     CheckEnvironmentEntry, RegisterInterfaceEntry,      InitializeEntry,
+                     FreeDataEntry,         kAddOnEntry.hostVersionWord, kAddOnEntry.hostVersionNumber};
     return NoError;
 }
 

@@ -23,7 +23,7 @@ inline constexpr GSErrCode APIERR_GENERAL = static_cast<GSErrCode>(0x81060001u);
 inline constexpr GSErrCode APIERR_CANCEL = static_cast<GSErrCode>(0x81060003u);
 inline constexpr GSErrCode APIERR_BADPARS = static_cast<GSErrCode>(0x81060004u);
 inline constexpr GSErrCode APIERR_NOSEL = static_cast<GSErrCode>(0x810600CEu);
-inline constexpr GSErrCode APIERR_BADID = static_cast<GSErrCode>(0x81060008u);      // no such element or part
+inline constexpr GSErrCode APIERR_BADID = static_cast<GSErrCode>(0x81060008u);       // no such element or part
 inline constexpr GSErrCode APIERR_REFUSEDCMD = static_cast<GSErrCode>(0x8106000Bu);  // the element is locked
 
 // The 16 bytes of a GUID as the host stores them; GS::Guid is the libraries' class around them.

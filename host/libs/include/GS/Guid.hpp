@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "GS/UniString.hpp"
 #include "GS/Definitions.hpp"
+#include "GS/UniString.hpp"
 
 namespace GS {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "IO/Location.hpp"
 #include "GS/Definitions.hpp"
+#include "IO/Location.hpp"
 
 namespace IO {
 
