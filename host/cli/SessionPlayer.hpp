@@ -1,34 +1,15 @@
 #pragma once
-// Plays a session file: the user's actions in order, and the answers the scripted user gives when
-// the add-on asks.
+// Plays a session's steps in order.
 
-#include <filesystem>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <vector>
 
 #include "HostApp/Application.hpp"
+#include "SessionFile.hpp"
 
 namespace HostSim {
 
-class SessionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-class SessionPlayer {
-public:
-    explicit SessionPlayer(Host::Application& host) : host_(host) {}
-
-    void Play(const nlohmann::json& session);
-
-private:
-    void PlayStep(const nlohmann::json& step);
-    void QueueAnswer(const nlohmann::json& answer);
-    void UsePalette(const nlohmann::json& action);
-
-    Host::Application& host_;
-};
-
-nlohmann::json ReadSessionFile(const std::filesystem::path& file);
+// Plays every step; answers whether the session went as written: no interaction the add-on raised
+// was left unanswered, no action missed what it named, and no queued answer was left over.
+bool PlaySession(Host::Application& host, const std::vector<SessionStep>& steps);
 
 }  // namespace HostSim

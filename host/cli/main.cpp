@@ -1,5 +1,10 @@
 // hostsim: loads one deliverable as the host does, plays a session of user actions on a project
 // and prints what the user would see.
+//
+// Exit status: 0 when the session was played as written; 1 when it was not (an interaction left
+// unanswered, an action that found nothing to act on), when the add-on does not load or the project
+// cannot be saved; 2 for bad usage and for a project, session or library file that is refused, which
+// is refused before anything runs, with one line that names the file, the JSON path and the value.
 
 #include <iostream>
 #include <optional>
@@ -7,6 +12,7 @@
 
 #include "HostApp/Application.hpp"
 #include "Model/ProjectFile.hpp"
+#include "RunFolder.hpp"
 #include "SessionPlayer.hpp"
 
 namespace {
@@ -19,6 +25,8 @@ struct Options {
 };
 
 constexpr const char* kUsage = "usage: hostsim --addon FILE.so [--project FILE] [--save FILE] SESSION.json\n";
+constexpr int kNotAsWritten = 1;
+constexpr int kRefused = 2;
 
 std::optional<Options> ParseOptions(int argc, char** argv)
 {
@@ -44,19 +52,22 @@ std::optional<Options> ParseOptions(int argc, char** argv)
 
 int Run(const Options& options)
 {
-    const nlohmann::json session = HostSim::ReadSessionFile(options.session);
+    Model::Project project = options.project ? Model::LoadProject(*options.project) : Model::Project::Empty();
+    const std::vector<HostSim::SessionStep> steps = HostSim::ReadSessionFile(options.session, project);
+
+    const HostSim::RunFolder temporaryFolder;
     Host::Application host;
+    host.temporaryFolder = temporaryFolder.Path();
     Host::Runtime::Get().journal.SetListener(
         [](const Host::JournalEntry& entry) { std::cout << entry.kind << ": " << entry.text << '\n'; });
-    if (options.project)
-        host.SetProject(Model::LoadProject(*options.project));
+    host.SetProject(std::move(project));
     if (!host.Load(options.addOn))
-        return 1;
-    HostSim::SessionPlayer(host).Play(session);
+        return kNotAsWritten;
+    const bool asWritten = HostSim::PlaySession(host, steps);
     host.Unload();
     if (options.saveAs)
         Model::SaveProject(host.Project(), *options.saveAs);
-    return 0;
+    return asWritten ? 0 : kNotAsWritten;
 }
 
 }  // namespace
@@ -66,12 +77,15 @@ int main(int argc, char** argv)
     const auto options = ParseOptions(argc, argv);
     if (!options) {
         std::cerr << kUsage;
-        return 2;
+        return kRefused;
     }
     try {
         return Run(*options);
+    } catch (const Model::RefusedFile& refused) {
+        std::cerr << "hostsim: refused " << refused.what() << '\n';
+        return kRefused;
     } catch (const std::exception& error) {
         std::cerr << "hostsim: " << error.what() << '\n';
-        return 1;
+        return kNotAsWritten;
     }
 }

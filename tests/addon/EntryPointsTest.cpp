@@ -152,6 +152,7 @@ TEST(EntryPoints, InitializeStopsAtTheFirstFailingInstallationAndStaysLoaded)
 TEST(EntryPoints, InitializeRegistersThePaletteWindowAfterTheSelectionHandler)
 {
     Host::Application host;
+    Host::Runtime::Get().faults.RecordCalls();
     ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
     EXPECT_NE(host.AddOn().selectionHandler, nullptr);
     ASSERT_EQ(host.AddOn().modelessWindows.size(), 1u);

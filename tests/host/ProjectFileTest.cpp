@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <limits>
 
+#include "HostSimRun.hpp"
 #include "Model/Guids.hpp"
 #include "Model/ProjectFile.hpp"
 #include "ObjectLibrary.hpp"
+#include "ProjectBuilder.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -33,7 +37,7 @@ TEST(ProjectFile, KeepsObjectsAndTheLibraryListThroughASaveAndALoad)
                      true,
                      6.0,
                      0.3};
-    project.elements.push_back(object);
+    project.AddElement(object);
 
     Model::SaveProject(project, folder.Path() / "project.json");
     const Model::Project loaded = Model::LoadProject(folder.Path() / "project.json");
@@ -88,6 +92,65 @@ TEST(ProjectFile, RefusesALibraryItCannotRead)
         << R"({"elements": [{"type": 6, "guid": "7A3E1B20-0000-4000-8000-000000000101",
         "parameters": {"ironType": [[1, 2], [3]]}}]})";
     EXPECT_THROW(Model::LoadProject(folder.Path() / "bad.json"), Model::ProjectFileError);
+}
+
+std::string FileText(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// Saved once, loaded and saved again: the second file is the first, byte for byte.
+void ExpectSavedProjectLoadsAsItWas(const Model::Project& project, const Tests::TempFolder& folder)
+{
+    Model::SaveProject(project, folder.Path() / "first.json");
+    Model::SaveProject(Model::LoadProject(folder.Path() / "first.json"), folder.Path() / "second.json");
+    EXPECT_EQ(FileText(folder.Path() / "second.json"), FileText(folder.Path() / "first.json"));
+}
+
+TEST(ProjectFile, SavesProjectsThatLoadAgainAsTheyWere)
+{
+    const Tests::TempFolder folder;
+    ExpectSavedProjectLoadsAsItWas(Model::LoadProject(Tests::ExampleProject()), folder);
+
+    Host::Application host;
+    Tests::ProjectBuilder project(host);
+    const Int16 locked = project.AddLayer("Locked", Model::kLayerLocked | Model::kLayerHidden);
+    const Int16 upper = project.AddStory("Upper floor", 3.0);
+    project.Place(Tests::Part::Rebar, {.at = {1, 2}, .layer = locked, .story = upper, .id = u"Ő1"});
+    project.Place(Tests::Part::Beam, {.at = {-4.5, 0.25}, .angle = 1.5, .mirrored = true, .id = u"G1"});
+    project.Place(Tests::Part::List, {.at = {8, 0}});
+    project.OpenWindow(project.AddDetailDrawing(u"G1 beam", u"G1"));
+    project.Place(Tests::Part::Stirrup, {.at = {0, 0}, .quality = u"B500B"});
+    ExpectSavedProjectLoadsAsItWas(host.Project(), folder);
+}
+
+TEST(ProjectFile, WritesNothingThatWouldNotLoadAgain)
+{
+    const Tests::TempFolder folder;
+    Host::Application host;
+    Tests::ProjectBuilder builder(host);
+    const API_Guid rebar = builder.Place(Tests::Part::Rebar);
+    const Model::Project sound = host.Project();
+    const auto changed = [&](auto change) {
+        Model::Project project = sound;
+        change(project);
+        return project;
+    };
+    const Model::Project unsaved[] = {
+        changed([&](Model::Project& p) {
+            p.FindElement(rebar)->object.parameters.push_back(
+                {"ironData", NumberArray{1, 2, {1.0, std::numeric_limits<double>::quiet_NaN()}}});
+        }),
+        changed([&](Model::Project& p) { p.FindElement(rebar)->object.position.x = std::numeric_limits<double>::infinity(); }),
+        changed([](Model::Project& p) { p.elements.push_back(p.elements.front()); }),
+        changed([](Model::Project& p) { p.layers.push_back(p.layers.front()); }),
+        changed([&](Model::Project& p) { p.FindElement(rebar)->elementId = std::u16string(1, u'\xD800'); }),
+    };
+    for (const Model::Project& project : unsaved) {
+        EXPECT_THROW(Model::SaveProject(project, folder.Path() / "unsaved.json"), Model::ProjectSaveError);
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "unsaved.json"));
+    }
 }
 
 }  // namespace

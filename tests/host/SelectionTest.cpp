@@ -25,7 +25,7 @@ protected:
         Model::Element element;
         element.head = {type, Model::NewGuid(), layer, 0, {}};
         element.database = host_.Project().currentDatabase;
-        host_.Project().elements.push_back(element);
+        host_.Project().AddElement(element);
         return element.head.guid;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HostApp/Application.hpp"
+#include "Model/Guids.hpp"
 
 namespace {
 
@@ -16,6 +17,73 @@ GSErrCode RunCommand(Host::Application& host, const std::u16string& name, std::f
 }
 
 void AddLayer(Host::Application& host, Int16 index) { host.Project().layers.push_back({index, "L", 0}); }
+
+API_Guid AddElement(Host::Application& host, std::u16string elementId)
+{
+    Model::Element element;
+    element.head = {API_ObjectID, Model::NewGuid(), 1, 0, {}};
+    element.elementId = std::move(elementId);
+    return host.AddElement(std::move(element)).head.guid;
+}
+
+std::u16string ElementIdOf(Host::Application& host, const API_Guid& guid)
+{
+    const Model::Element* element = host.Project().FindElement(guid);
+    return element == nullptr ? u"(none)" : element->elementId;
+}
+
+// Two elements placed before the command; the command changes the first twice and adds a third.
+struct ElementCommand {
+    Host::Application host;
+    API_Guid changed = AddElement(host, u"A");
+    API_Guid untouched = AddElement(host, u"B");
+    API_Guid added;
+
+    GSErrCode Run(GSErrCode answer)
+    {
+        return RunCommand(host, u"elements", [&] {
+            host.ElementToChange(changed)->elementId = u"A1";
+            host.ElementToChange(changed)->elementId = u"A2";
+            added = AddElement(host, u"C");
+            return answer;
+        });
+    }
+
+    std::vector<std::u16string> ElementIds()
+    {
+        std::vector<std::u16string> ids;
+        for (const Model::Element& element : host.Project().elements)
+            ids.push_back(element.elementId);
+        return ids;
+    }
+};
+
+TEST(UndoableCommand, UndoTurnsTheElementsOfTheStepBackAndRedoForwards)
+{
+    ElementCommand command;
+    ASSERT_EQ(command.Run(NoError), NoError);
+    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A2", u"B", u"C"}));
+
+    ASSERT_TRUE(command.host.Undo().Undo(command.host.Project()));
+    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A", u"B"}));
+    EXPECT_EQ(ElementIdOf(command.host, command.added), u"(none)");
+
+    ASSERT_TRUE(command.host.Undo().Redo(command.host.Project()));
+    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A2", u"B", u"C"}));
+    EXPECT_EQ(ElementIdOf(command.host, command.added), u"C");
+    EXPECT_EQ(ElementIdOf(command.host, command.changed), u"A2");
+
+    ASSERT_TRUE(command.host.Undo().Undo(command.host.Project()));
+    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A", u"B"})) << "undone again after the redo";
+}
+
+TEST(UndoableCommand, RollsBackTheElementsOfABodyThatFails)
+{
+    ElementCommand command;
+    EXPECT_EQ(command.Run(APIERR_GENERAL), APIERR_GENERAL);
+    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A", u"B"}));
+    EXPECT_EQ(ElementIdOf(command.host, command.added), u"(none)");
+}
 
 TEST(UndoableCommand, KeepsASuccessfulBodyAsOneStepThatCanBeUndoneAndRedone)
 {
@@ -52,6 +120,7 @@ TEST(UndoableCommand, RollsBackABodyThatFails)
 TEST(UndoableCommand, ANestedCommandJoinsTheRunningStep)
 {
     Host::Application host;
+    const std::size_t layersBefore = host.Project().layers.size();
     RunCommand(host, u"outer", [&] {
         AddLayer(host, 7);
         return RunCommand(host, u"inner", [&] {
@@ -61,7 +130,8 @@ TEST(UndoableCommand, ANestedCommandJoinsTheRunningStep)
     });
     ASSERT_EQ(host.Undo().Steps().size(), 1u);
     EXPECT_EQ(host.Undo().Steps()[0].name, u"outer");
-    EXPECT_EQ(host.Undo().Steps()[0].after.layers.size(), host.Undo().Steps()[0].before.layers.size() + 2);
+    ASSERT_TRUE(host.Undo().Undo(host.Project()));
+    EXPECT_EQ(host.Project().layers.size(), layersBefore);
 }
 
 }  // namespace

@@ -361,11 +361,11 @@ TEST_F(ListingWriter, ATableThatCannotBeWrittenWholeLeavesTheListAsItWas)
     auto& faults = Host::Runtime::Get().faults;
     faults.Clear();
     Write();
-    const auto resizes = std::count(faults.Calls().begin(), faults.Calls().end(), "BMReallocHandle");
+    const int resizes = faults.CallsOf("BMReallocHandle");
     ASSERT_TRUE(host_.Undo().Undo(host_.Project()));
     manager_.noFinalMessage = false;
     faults.Clear();
-    faults.FailNthCallOf("BMReallocHandle", static_cast<int>(resizes), APIERR_GENERAL);  // the list's last array
+    faults.FailNthCallOf("BMReallocHandle", resizes, APIERR_GENERAL);  // the list's last array
     Write();
     EXPECT_TRUE(manager_.noFinalMessage);
     EXPECT_TRUE(Reports().empty());

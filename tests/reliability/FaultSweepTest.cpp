@@ -53,11 +53,11 @@ const Baseline& TheBaseline()
     static const Baseline baseline = [] {
         MainRoad road;
         const Tests::TempFolder folder;
-        const auto& faults = Host::Runtime::Get().faults;
-        const auto first = static_cast<std::size_t>(faults.CallCount());
+        auto& faults = Host::Runtime::Get().faults;
+        faults.RecordCalls();
         road.Walk(folder.Path() / "list.txt");
         Baseline walked;
-        walked.calls.assign(faults.Calls().begin() + static_cast<std::ptrdiff_t>(first), faults.Calls().end());
+        walked.calls = faults.Calls();
         walked.cancelQueries = road.host.Progress().cancelQueries;
         walked.elements = road.Elements();
         walked.reports = road.Reports();

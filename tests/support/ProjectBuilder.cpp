@@ -131,8 +131,7 @@ API_Guid ProjectBuilder::PlaceWithoutScript(std::string_view partName, Placement
                       placement.mirrored,
                       placement.a.value_or(part.a),
                       placement.b.value_or(part.b)};
-    host_.Project().elements.push_back(std::move(element));
-    return host_.Project().elements.back().head.guid;
+    return host_.Project().AddElement(std::move(element)).head.guid;
 }
 
 API_Guid ProjectBuilder::PlaceElement(API_ElemTypeID type, Int16 layer)
@@ -140,8 +139,7 @@ API_Guid ProjectBuilder::PlaceElement(API_ElemTypeID type, Int16 layer)
     Model::Element element;
     element.head = {type, Model::NewGuid(), layer, host_.Project().currentStory, {}};
     element.database = host_.Project().currentDatabase;
-    host_.Project().elements.push_back(std::move(element));
-    return host_.Project().elements.back().head.guid;
+    return host_.Project().AddElement(std::move(element)).head.guid;
 }
 
 void ProjectBuilder::Select(const std::vector<API_Guid>& elements) { host_.Select(elements); }

@@ -74,6 +74,7 @@ Application::Application()
     InstallElementListServices(table_);
     InstallDatabaseServices(table_);
     InstallModel3DServices(table_);
+    InstallAutomateServices(table_);
 }
 
 Application::~Application()
@@ -208,20 +209,36 @@ void Application::Select(const std::vector<API_Guid>& elements)
 
 GSErrCode Application::RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure)
 {
-    if (inUndoableCommand_)
+    if (runningStep_ != nullptr)
         return body(closure);
-    Model::Project before = project_;
-    inUndoableCommand_ = true;
+    UndoStep step{name, {}, project_.CopyWithoutElements()};
+    runningStep_ = &step;
     const GSErrCode result = body(closure);
-    inUndoableCommand_ = false;
+    runningStep_ = nullptr;
     if (result != NoError) {
-        project_ = std::move(before);
+        step.Undo(project_);
         Runtime::Get().journal.Record("undo", "rolled back \"" + ToUtf8(name) + "\"");
         return result;
     }
-    undo_.Push({name, std::move(before), project_});
+    undo_.Push(std::move(step));
     Runtime::Get().journal.Record("undo", "step \"" + ToUtf8(name) + "\"");
     return NoError;
+}
+
+Model::Element* Application::ElementToChange(const API_Guid& guid)
+{
+    Model::Element* element = project_.FindElement(guid);
+    if (element != nullptr && runningStep_ != nullptr)
+        runningStep_->elements.Changing(*element);
+    return element;
+}
+
+Model::Element& Application::AddElement(Model::Element element)
+{
+    Model::Element& added = project_.AddElement(std::move(element));
+    if (runningStep_ != nullptr)
+        runningStep_->elements.Added(added);
+    return added;
 }
 
 GSErrCode Application::RunPartScript(Model::Element& object) { return Host::RunPartScript(*this, object); }

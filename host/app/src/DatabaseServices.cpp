@@ -1,5 +1,5 @@
-// The database services addressed by a four-character code: the current window's database and an
-// element's 3D bounds.
+// The database services addressed by a four-character code: the current window's database, an
+// element's 3D bounds and the reset of the window's zoom.
 
 #include "ObjectBodies.hpp"
 #include "ParameterRecords.hpp"
@@ -49,6 +49,8 @@ GSErrCode Database(UInt64 context, API_ServiceCode code, void* par1, void* par2)
         return GetCurrentDatabase(project, par1);
     case DatabaseCode::CABO:
         return Get3DBounds(project, par1, par2);
+    case DatabaseCode::RZOM:
+        return ResetZoomService();
     default:
         return APIERR_BADPARS;
     }

@@ -19,15 +19,6 @@ bool OnCurrentStory(const Model::Project& project, const Model::Element& element
            element.head.floorInd == project.currentStory;
 }
 
-bool Passes(const Model::Project& project, const Model::Element& element, API_ElemFilterFlags filterBits)
-{
-    if ((filterBits & APIFilt_OnVisLayer) != 0 && !OnVisibleLayer(project, element))
-        return false;
-    if ((filterBits & APIFilt_OnActFloor) != 0 && !OnCurrentStory(project, element))
-        return false;
-    return true;
-}
-
 GSErrCode GetElemList(UInt64 context, API_ElemTypeID type, GS::Array<API_Guid>* guids, API_ElemFilterFlags filterBits,
                       API_ElemVariationID, const API_Guid*)
 {
@@ -39,7 +30,7 @@ GSErrCode GetElemList(UInt64 context, API_ElemTypeID type, GS::Array<API_Guid>* 
     guids->clear();
     for (const Model::Element& element : project.elements) {
         if (element.database == project.currentDatabase && element.head.typeID == type &&
-            Passes(project, element, filterBits))
+            PassesFilter(project, element, filterBits))
             guids->push_back(element.head.guid);
     }
     return NoError;
@@ -55,11 +46,20 @@ GSErrCode ElementFilter(UInt64 context, const API_Guid* guid, API_ElemFilterFlag
     const Model::Element* element = ElementInCurrentDatabase(*guid);
     if (element == nullptr)
         return APIERR_BADID;
-    *passes = Passes(Application::Current().Project(), *element, filterBits);
+    *passes = PassesFilter(Application::Current().Project(), *element, filterBits);
     return NoError;
 }
 
 }  // namespace
+
+bool PassesFilter(const Model::Project& project, const Model::Element& element, API_ElemFilterFlags filterBits)
+{
+    if ((filterBits & APIFilt_OnVisLayer) != 0 && !OnVisibleLayer(project, element))
+        return false;
+    if ((filterBits & APIFilt_OnActFloor) != 0 && !OnCurrentStory(project, element))
+        return false;
+    return true;
+}
 
 void InstallElementListServices(API_HostFunctionTable& table)
 {

@@ -88,7 +88,7 @@ void TakeMemo(const API_ElementMemo* memo, UInt64 memoMask, bool withDel, const 
 
 API_ObjectType ObjectRecordOf(const Model::PlacedObject& object)
 {
-    return {Application::Current().Project().SearchLibraryPart(object.libraryPart),
+    return {Application::Current().Project().PartIndexOf(object),
             object.position,
             object.level,
             object.angle,
@@ -165,7 +165,7 @@ GSErrCode ElementChangeParameters(UInt64 context, const API_Elem_Head* heads, In
     Application& host = Application::Current();
     GSErrCode result = NoError;
     for (Int32 i = 0; i < count; ++i) {
-        Model::Element* element = ElementInCurrentDatabase(heads[i].guid);
+        Model::Element* element = ElementToChangeInCurrentDatabase(heads[i].guid);
         if (element == nullptr || element->head.typeID != API_ObjectID) {
             result = APIERR_BADID;
             continue;
@@ -192,7 +192,7 @@ GSErrCode ElementChange(UInt64 context, API_Element* element, const API_Element*
         return APIERR_BADPARS;
     Application& host = Application::Current();
     Model::Project& project = host.Project();
-    Model::Element* target = ElementInCurrentDatabase(element->header.guid);
+    Model::Element* target = ElementToChangeInCurrentDatabase(element->header.guid);
     if (target == nullptr || target->head.typeID != API_ObjectID)
         return APIERR_BADID;
     const bool changesPart = mask != nullptr && IsMarked(mask->object.libInd);
@@ -261,8 +261,7 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
     TakeRecord(*element, nullptr, created);
     created.object.libraryPart = part->uniqueId;
     TakeMemo(memo, APIMemoMask_All, false, project, created);
-    project.elements.push_back(std::move(created));
-    Model::Element& placed = project.elements.back();
+    Model::Element& placed = host.AddElement(std::move(created));
     element->header.guid = placed.head.guid;
     NoteModelChange(host, "element " + GuidText(placed.head.guid) + " created");
     return RunPartScript(host, placed);
@@ -270,17 +269,25 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
 
 }  // namespace
 
-Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
+const Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
 {
-    Model::Project& project = Application::Current().Project();
-    Model::Element* element = project.FindElement(guid);
+    const Model::Project& project = Application::Current().Project();
+    const Model::Element* element = project.FindElement(guid);
     return element != nullptr && element->database == project.currentDatabase ? element : nullptr;
+}
+
+Model::Element* ElementToChangeInCurrentDatabase(const API_Guid& guid)
+{
+    Application& host = Application::Current();
+    if (ElementInCurrentDatabase(guid) == nullptr)
+        return nullptr;
+    return host.ElementToChange(guid);
 }
 
 GSErrCode RunPartScript(Application& host, Model::Element& object)
 {
     const Model::Project& project = host.Project();
-    const Model::LibraryPart* part = project.LibraryPartAt(project.SearchLibraryPart(object.object.libraryPart));
+    const Model::LibraryPart* part = project.LibraryPartAt(project.PartIndexOf(object.object));
     if (part == nullptr)
         return APIERR_BADID;
     object.object.parameters = project.ParametersOf(object);
@@ -297,7 +304,7 @@ GSErrCode RunParameterScriptService(void* head, void* option)
     const auto* elementHead = static_cast<const API_Elem_Head*>(head);
     if (elementHead == nullptr || option == nullptr)
         return APIERR_BADPARS;
-    Model::Element* element = ElementInCurrentDatabase(elementHead->guid);
+    Model::Element* element = ElementToChangeInCurrentDatabase(elementHead->guid);
     if (element == nullptr || element->head.typeID != API_ObjectID)
         return APIERR_BADID;
     return RunPartScript(Application::Current(), *element);

@@ -5,6 +5,7 @@
 #include "Host/MainWindow.hpp"
 #include "Services.hpp"
 #include "api/ServiceCodes.hpp"
+#include "api/View.hpp"
 
 namespace Host {
 namespace {
@@ -26,7 +27,20 @@ GSErrCode GetStoryInfo(const Model::Project& project, void* storyInfo)
     return NoError;
 }
 
-GSErrCode Environment(UInt64 context, API_ServiceCode code, void* par1, void*, void*)
+// A special folder of the host: only the temporary folder (API_TemporaryFolderID) is known.
+GSErrCode GetSpecialFolder(const Application& host, const void* folderId, void* location)
+{
+    const auto* id = static_cast<const API_SpecFolderID*>(folderId);
+    auto* folder = static_cast<IO::Location*>(location);
+    if (id == nullptr || folder == nullptr)
+        return APIERR_BADPARS;
+    if (*id != API_TemporaryFolderID || !host.temporaryFolder)
+        return APIERR_GENERAL;
+    *folder = IO::Location(*host.temporaryFolder);
+    return NoError;
+}
+
+GSErrCode Environment(UInt64 context, API_ServiceCode code, void* par1, void* par2, void*)
 {
     if (const GSErrCode error = EnterService("ACAPI_Environment", context))
         return error;
@@ -48,6 +62,8 @@ GSErrCode Environment(UInt64 context, API_ServiceCode code, void* par1, void*, v
         return AddLibrary(par1);
     case EnvCode::GSTO:
         return GetStoryInfo(host.Project(), par1);
+    case EnvCode::GSPF:
+        return GetSpecialFolder(host, par1, par2);
     default:
         return APIERR_BADPARS;
     }
@@ -61,6 +77,7 @@ GSErrCode ElementTool(UInt64 context, const API_Elem_Head*, Int32, API_ServiceCo
     switch (code) {
     case ElementToolCode::SUSP:
         host.suspendGroups = !host.suspendGroups;
+        Runtime::Get().journal.Record("suspend groups", host.suspendGroups ? "on" : "off");
         return NoError;
     default:
         return APIERR_BADPARS;

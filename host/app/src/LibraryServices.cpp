@@ -109,10 +109,10 @@ GSErrCode AddLibrary(const void* container)
                     [location](const Model::Library& library) { return IO::Location(library.location) == *location; }))
         return NoError;
     auto& journal = Runtime::Get().journal;
-    std::vector<Model::Element*> partless;
-    for (Model::Element& element : Project().elements) {
-        if (element.head.typeID == API_ObjectID && Project().SearchLibraryPart(element.object.libraryPart) == 0)
-            partless.push_back(&element);
+    std::vector<API_Guid> partless;
+    for (const Model::Element& element : Project().elements) {
+        if (element.head.typeID == API_ObjectID && Project().PartIndexOf(element.object) == 0)
+            partless.push_back(element.head.guid);
     }
     try {
         libraries.push_back(Model::LoadLibraryContainer(location->Path()));
@@ -122,8 +122,9 @@ GSErrCode AddLibrary(const void* container)
     }
     journal.Record("library", "added " + location->Path().filename().string());
     // Objects whose part the library brings are computed, as when they were placed.
-    for (Model::Element* object : partless)
-        RunPartScript(Application::Current(), *object);
+    Application& host = Application::Current();
+    for (const API_Guid& object : partless)
+        RunPartScript(host, *host.ElementToChange(object));
     return NoError;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "HostApp/Application.hpp"
+#include "api/ElementLists.hpp"
 
 namespace Host {
 
@@ -11,8 +12,13 @@ namespace Host {
 // call must fail with, or NoError.
 GSErrCode EnterService(std::string_view service, UInt64 context);
 
-// The element with this GUID in the current window's database, or null.
-Model::Element* ElementInCurrentDatabase(const API_Guid& guid);
+// The element with this GUID in the current window's database, or null: to read, and to change
+// (the running undo step keeps its state).
+const Model::Element* ElementInCurrentDatabase(const API_Guid& guid);
+Model::Element* ElementToChangeInCurrentDatabase(const API_Guid& guid);
+
+// Whether the element meets every filter bit given (APIFilt_OnVisLayer, APIFilt_OnActFloor).
+bool PassesFilter(const Model::Project& project, const Model::Element& element, API_ElemFilterFlags filterBits);
 
 // Tells the add-on's selection-change handler about the first selected element.
 void NotifySelectionChange(Application& host);
@@ -41,5 +47,13 @@ void InstallElementServices(API_HostFunctionTable& table);
 void InstallElementListServices(API_HostFunctionTable& table);
 void InstallDatabaseServices(API_HostFunctionTable& table);
 void InstallModel3DServices(API_HostFunctionTable& table);
+void InstallAutomateServices(API_HostFunctionTable& table);
+
+// The current window's view: ZOOM with a const API_Box*, RZOM and RBLD (their argument is not read).
+GSErrCode ZoomService(const void* box);
+GSErrCode ResetZoomService();
+GSErrCode RebuildService();
+// SAVE: the view as a picture file, with the API_FileSavePars and the API_SavePars_Picture.
+GSErrCode SaveViewService(const void* filePars, const void* picturePars);
 
 }  // namespace Host

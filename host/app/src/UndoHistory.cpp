@@ -2,6 +2,18 @@
 
 namespace Host {
 
+void UndoStep::Undo(Model::Project& project)
+{
+    elements.Undo(project);
+    project.ExchangeAllButElements(otherSide);
+}
+
+void UndoStep::Redo(Model::Project& project)
+{
+    project.ExchangeAllButElements(otherSide);
+    elements.Redo(project);
+}
+
 void UndoHistory::Push(UndoStep step)
 {
     steps_.resize(done_);
@@ -13,7 +25,7 @@ bool UndoHistory::Undo(Model::Project& project)
 {
     if (done_ == 0)
         return false;
-    project = steps_[--done_].before;
+    steps_[--done_].Undo(project);
     return true;
 }
 
@@ -21,7 +33,7 @@ bool UndoHistory::Redo(Model::Project& project)
 {
     if (done_ == steps_.size())
         return false;
-    project = steps_[done_++].after;
+    steps_[done_++].Redo(project);
     return true;
 }
 

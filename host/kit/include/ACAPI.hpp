@@ -20,6 +20,7 @@
 #include "api/PointInput.hpp"
 #include "api/ServiceCodes.hpp"
 #include "api/Types.hpp"
+#include "api/View.hpp"
 
 GSErrCode ACAPI_KeepInMemory(bool keepIn);
 GSErrCode ACAPI_GetOwnLocation(IO::Location* ownFileLoc);
@@ -99,3 +100,6 @@ bool ACAPI_Element_Filter(const API_Guid& guid, API_ElemFilterFlags filterBits,
 // The range of the element's bodies in the 3D model, and the components of a body.
 GSErrCode ACAPI_Element_Get3DInfo(const API_Elem_Head& head, API_ElemInfo3D* info3D);
 GSErrCode ACAPI_3D_GetComponent(API_Component3D* component);
+
+// The services that drive the current window: zoom, rebuild, save as a picture.
+GSErrCode ACAPI_Automate(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr);

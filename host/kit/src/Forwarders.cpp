@@ -200,3 +200,8 @@ GSErrCode ACAPI_3D_GetComponent(API_Component3D* component)
 {
     return Forward<&API_HostFunctionTable::get3DComponent>(component);
 }
+
+GSErrCode ACAPI_Automate(API_ServiceCode code, void* par1, void* par2)
+{
+    return Forward<&API_HostFunctionTable::automate>(code, par1, par2);
+}

@@ -8,6 +8,12 @@ constexpr std::string_view kZeroRevision = "-{00000000-0000-0000-0000-0000000000
 
 }  // namespace
 
+bool SameMainGuid(std::string_view partId, std::string_view other)
+{
+    return partId.size() > kMainGuidLength && other.size() > kMainGuidLength &&
+           partId.substr(0, kMainGuidLength) == other.substr(0, kMainGuidLength);
+}
+
 bool UniqueIdMatches(std::string_view partId, std::string_view asked)
 {
     if (partId == asked)

@@ -24,18 +24,15 @@
 
 #include "Model/LibraryContainer.hpp"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "GS/Guid.hpp"
+#include "Model/JsonField.hpp"
 #include "ParameterJson.hpp"
 #include "api/Parameters.hpp"
 
 namespace Model {
 namespace {
-
-using nlohmann::json;
 
 constexpr std::string_view kFormat = "library container 1";
 
@@ -47,34 +44,41 @@ bool IsUniqueId(std::string_view id)
            GS::Guid::FromText(id.substr(0, kGuidLength)) && GS::Guid::FromText(id.substr(kGuidLength + 1));
 }
 
-Parameter ParameterOf(const json& node, const std::string& partName)
+Parameter ParameterOf(const JsonField& node)
 {
     Parameter parameter;
-    parameter.name = node.at("name").get<std::string>();
+    const JsonField name = node.At("name");
+    parameter.name = name.Text();
     if (parameter.name.empty() || parameter.name.size() >= static_cast<std::size_t>(API_NameLen))
-        throw LibraryContainerError("part " + partName + " has a parameter name of bad length: " + parameter.name);
-    const std::string form = node.value("form", "");
-    if (!form.empty() && form != "texts" && form != "numbers")
-        throw LibraryContainerError("part " + partName + " declares an unknown form: " + form);
-    parameter.value = ParameterValueFromJson(node.at("value"), form);
+        name.Refuse("a parameter name of 1 to " + std::to_string(API_NameLen - 1) + " bytes is needed");
+    std::string form;
+    if (const auto declared = node.Find("form")) {
+        form = declared->Text();
+        if (form != "texts" && form != "numbers")
+            declared->Refuse("not a form: \"texts\" or \"numbers\"");
+    }
+    parameter.value = ParameterValueFromJson(node.At("value"), form);
     return parameter;
 }
 
-LibraryPart PartOf(const json& node)
+LibraryPart PartOf(const JsonField& node)
 {
     LibraryPart part;
-    part.name = node.at("name").get<std::string>();
-    part.uniqueId = node.at("uniqueId").get<std::string>();
+    part.name = node.At("name").Text();
+    const JsonField uniqueId = node.At("uniqueId");
+    part.uniqueId = uniqueId.Text();
     if (!IsUniqueId(part.uniqueId))
-        throw LibraryContainerError("part " + part.name + " has no valid unique ID: " + part.uniqueId);
-    part.script = node.value("script", "");
-    part.a = node.value("a", 1.0);
-    part.b = node.value("b", 1.0);
+        uniqueId.Refuse("not a unique ID \"{main GUID}-{revision GUID}\"");
+    part.script = node.TextOr("script", "");
+    part.a = node.NumberOr("a", 1.0);
+    part.b = node.NumberOr("b", 1.0);
     std::set<std::string> names;
-    for (const json& parameter : node.value("parameters", json::array())) {
-        part.parameters.push_back(ParameterOf(parameter, part.name));
-        if (!names.insert(part.parameters.back().name).second)
-            throw LibraryContainerError("part " + part.name + " declares " + part.parameters.back().name + " twice");
+    if (const auto parameters = node.Find("parameters")) {
+        for (const JsonField& parameter : parameters->Elements()) {
+            part.parameters.push_back(ParameterOf(parameter));
+            if (!names.insert(part.parameters.back().name).second)
+                parameter.At("name").Refuse("declared twice in the part");
+        }
     }
     return part;
 }
@@ -83,22 +87,22 @@ LibraryPart PartOf(const json& node)
 
 Library LoadLibraryContainer(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
-    if (!in)
-        throw LibraryContainerError("cannot open library container " + file.string());
     try {
-        const json root = json::parse(in);
-        if (root.value("format", "") != kFormat)
-            throw LibraryContainerError("not a library container: " + file.string());
+        const nlohmann::json document = ReadJsonFile(file);
+        const JsonField root(document);
+        const auto format = root.Find("format");
+        if (!format || !format->Json().is_string() || format->Json().get<std::string>() != kFormat)
+            throw JsonValueError("/format", format ? ShownValue(format->Json()) : "",
+                                 "not a library container, whose format is \"" + std::string(kFormat) + "\"");
         Library library;
         library.location = file;
-        for (const json& part : root.at("parts"))
+        for (const JsonField& part : root.At("parts").Elements())
             library.parts.push_back(PartOf(part));
         return library;
-    } catch (const json::exception& error) {
-        throw LibraryContainerError("bad library container " + file.string() + ": " + error.what());
-    } catch (const ParameterJsonError& error) {
-        throw LibraryContainerError("bad library container " + file.string() + ": " + error.what());
+    } catch (const JsonValueError& error) {
+        throw LibraryContainerError(file, error);
+    } catch (const RefusedFile& error) {
+        throw LibraryContainerError(error.what());
     }
 }
 

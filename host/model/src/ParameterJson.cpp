@@ -8,36 +8,23 @@ namespace {
 using nlohmann::json;
 
 template <class Array, class Read>
-Array ArrayFromRows(const json& rows, Read read)
+Array ArrayFromRows(const std::vector<JsonField>& rows, Read read)
 {
     Array array;
     array.rows = static_cast<Int32>(rows.size());
-    for (const json& row : rows) {
-        if (!row.is_array())
-            throw ParameterJsonError("an array mixes rows and values: " + rows.dump());
+    for (const JsonField& row : rows) {
+        if (!row.Json().is_array())
+            row.Refuse("an array mixes rows and values");
         if (&row == &rows.front())
-            array.columns = static_cast<Int32>(row.size());
-        else if (row.size() != static_cast<std::size_t>(array.columns))
-            throw ParameterJsonError("the rows of an array differ in length: " + rows.dump());
-        for (const json& cell : row)
+            array.columns = static_cast<Int32>(row.Json().size());
+        const auto cells = row.Elements(static_cast<std::size_t>(array.columns));
+        for (const JsonField& cell : cells)
             array.values.push_back(read(cell));
     }
     return array;
 }
 
-double NumberOf(const json& cell)
-{
-    if (!cell.is_number())
-        throw ParameterJsonError("not a number: " + cell.dump());
-    return cell.get<double>();
-}
-
-std::u16string TextOf(const json& cell)
-{
-    if (!cell.is_string())
-        throw ParameterJsonError("not a text: " + cell.dump());
-    return Host::FromUtf8(cell.get<std::string>());
-}
+std::u16string TextOf(const JsonField& cell) { return Host::FromUtf8(cell.Text()); }
 
 bool HoldsTexts(const json& rows)
 {
@@ -65,20 +52,22 @@ json RowsOf(const Array& array)
 
 }  // namespace
 
-ParameterValue ParameterValueFromJson(const json& node, std::string_view form)
+ParameterValue ParameterValueFromJson(const JsonField& node, std::string_view form)
 {
-    if (node.is_number())
-        return node.get<double>();
-    if (node.is_string())
+    const json& value = node.Json();
+    if (value.is_number())
+        return node.Number();
+    if (value.is_string())
         return TextOf(node);
-    if (!node.is_array())
-        throw ParameterJsonError("not a parameter value: " + node.dump());
-    if (node.empty())
+    if (!value.is_array())
+        node.Refuse("not a parameter value");
+    if (value.empty())
         return form == "texts" ? ParameterValue{TextArray{}} : ParameterValue{NumberArray{}};
-    const json rows = node.front().is_array() ? node : json::array({node});
-    if (HoldsTexts(rows))
+    // A flat array is one row.
+    const std::vector<JsonField> rows = value.front().is_array() ? node.Elements() : std::vector<JsonField>{node};
+    if (HoldsTexts(value))
         return ArrayFromRows<TextArray>(rows, TextOf);
-    return ArrayFromRows<NumberArray>(rows, NumberOf);
+    return ArrayFromRows<NumberArray>(rows, [](const JsonField& cell) { return cell.Number(); });
 }
 
 json ParameterValueToJson(const ParameterValue& value)

@@ -6,20 +6,17 @@
 //   have the same length and every value is a number, or every value a text.
 // - an empty array []: a number array, or a text array where the form says "texts".
 
+// Numbers are finite; a value that is none of these is refused (JsonValueError).
+
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string_view>
 
+#include "Model/JsonField.hpp"
 #include "Model/Parameters.hpp"
 
 namespace Model {
 
-class ParameterJsonError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-ParameterValue ParameterValueFromJson(const nlohmann::json& node, std::string_view form = {});
+ParameterValue ParameterValueFromJson(const JsonField& node, std::string_view form = {});
 nlohmann::json ParameterValueToJson(const ParameterValue& value);
 
 }  // namespace Model

@@ -5,6 +5,19 @@
 #include "Model/Guids.hpp"
 
 namespace Model {
+namespace {
+
+// Whether an object's own values are its part's list already: every declared parameter in its
+// place and form, as they are once the part's script has run on the object.
+bool HoldsDeclaredList(const ParameterList& own, const ParameterList& declared)
+{
+    return std::equal(own.begin(), own.end(), declared.begin(), declared.end(),
+                      [](const Parameter& mine, const Parameter& part) {
+                          return mine.name == part.name && mine.value.index() == part.value.index();
+                      });
+}
+
+}  // namespace
 
 Project Project::Empty()
 {
@@ -24,11 +37,53 @@ Layer* Project::FindLayer(Int16 index)
 
 const Layer* Project::FindLayer(Int16 index) const { return const_cast<Project*>(this)->FindLayer(index); }
 
+const Story* Project::FindStory(Int16 index) const
+{
+    const auto story = std::find_if(stories.begin(), stories.end(), [index](const Story& s) { return s.index == index; });
+    return story == stories.end() ? nullptr : &*story;
+}
+
 Element* Project::FindElement(const API_Guid& guid)
 {
-    const auto element =
-        std::find_if(elements.begin(), elements.end(), [&guid](const Element& e) { return e.head.guid == guid; });
-    return element == elements.end() ? nullptr : &*element;
+    const std::optional<std::size_t> position = elementIndex_.Find(elements, guid);
+    return position ? &elements[*position] : nullptr;
+}
+
+const Element* Project::FindElement(const API_Guid& guid) const
+{
+    const std::optional<std::size_t> position = elementIndex_.Find(elements, guid);
+    return position ? &elements[*position] : nullptr;
+}
+
+Element& Project::AddElement(Element element)
+{
+    elements.push_back(std::move(element));
+    elementIndex_.Appended(elements);
+    return elements.back();
+}
+
+Element Project::RemoveLastElement()
+{
+    Element last = std::move(elements.back());
+    elements.pop_back();
+    elementIndex_.RemovedLast(last.head.guid, elements);
+    return last;
+}
+
+Project Project::CopyWithoutElements()
+{
+    std::vector<Element> own = std::move(elements);
+    elements.clear();
+    Project copy = *this;
+    elements = std::move(own);
+    return copy;
+}
+
+void Project::ExchangeAllButElements(Project& other)
+{
+    std::swap(elements, other.elements);
+    std::swap(elementIndex_, other.elementIndex_);
+    std::swap(*this, other);
 }
 
 const Database* Project::FindDatabase(const API_Guid& id) const
@@ -51,6 +106,21 @@ Int32 Project::SearchLibraryPart(std::string_view uniqueId) const
     return 0;
 }
 
+Int32 Project::PartIndexOf(const PlacedObject& object) const
+{
+    if (const Int32 exact = SearchLibraryPart(object.libraryPart))
+        return exact;
+    Int32 index = 0;
+    for (const Library& library : libraries) {
+        for (const LibraryPart& part : library.parts) {
+            ++index;
+            if (SameMainGuid(part.uniqueId, object.libraryPart))
+                return index;
+        }
+    }
+    return 0;
+}
+
 const LibraryPart* Project::LibraryPartAt(Int32 index) const
 {
     if (index <= 0)
@@ -65,8 +135,8 @@ const LibraryPart* Project::LibraryPartAt(Int32 index) const
 
 ParameterList Project::ParametersOf(const Element& object) const
 {
-    const LibraryPart* part = LibraryPartAt(SearchLibraryPart(object.object.libraryPart));
-    if (part == nullptr)
+    const LibraryPart* part = LibraryPartAt(PartIndexOf(object.object));
+    if (part == nullptr || HoldsDeclaredList(object.object.parameters, part->parameters))
         return object.object.parameters;
     ParameterList parameters = part->parameters;
     for (Parameter& parameter : parameters) {

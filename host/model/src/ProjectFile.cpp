@@ -1,10 +1,12 @@
 #include "Model/ProjectFile.hpp"
 
+#include <cstring>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <set>
 
 #include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
+#include "Model/JsonField.hpp"
 #include "Model/LibraryContainer.hpp"
 #include "ParameterJson.hpp"
 
@@ -13,15 +15,51 @@ namespace {
 
 using nlohmann::json;
 
-API_Guid GuidOf(const json& node, const char* key)
+struct GuidOrder {
+    bool operator()(const API_Guid& a, const API_Guid& b) const { return std::memcmp(&a, &b, sizeof a) < 0; }
+};
+using GuidSet = std::set<API_Guid, GuidOrder>;
+
+API_Guid GuidOf(const JsonField& node)
 {
-    const auto guid = GS::Guid::FromText(node.at(key).get<std::string>());
+    const auto guid = GS::Guid::FromText(node.Text());
     if (!guid)
-        throw ProjectFileError(std::string("not a GUID: ") + node.at(key).dump());
+        node.Refuse("not a GUID");
     return guid->ToAPIGuid();
 }
 
 std::string TextOf(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
+
+// Only texts that survive a load again are saved.
+std::string SavedText(const std::u16string& text)
+{
+    const Host::EncodeResult utf8 = Host::Encode(text, Host::CodePage::Utf8, std::string::npos);
+    if (!utf8.complete)
+        throw ProjectSaveError("a text is not whole UTF-16 and cannot be saved: " + utf8.bytes);
+    return utf8.bytes;
+}
+
+bool IsElementType(Int32 type)
+{
+    switch (type) {
+        case API_WallID:
+        case API_WindowID:
+        case API_DoorID:
+        case API_ObjectID:
+        case API_SlabID:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Refuses the second of two values with the same key.
+template <class Set, class Key>
+void RefuseRepeated(Set& seen, const Key& key, const JsonField& node, const char* what)
+{
+    if (!seen.insert(key).second)
+        node.Refuse(std::string("a second ") + what);
+}
 
 // An object's fields: "part" (the unique ID of its library part), "position" [x, y], "level", "angle",
 // "mirrored", "a", "b" and "parameters", an object of values by name (ParameterJson.hpp).
@@ -39,28 +77,35 @@ void ObjectToJson(const PlacedObject& object, json& node)
         node["parameters"][parameter.name] = ParameterValueToJson(parameter.value);
 }
 
-PlacedObject ObjectFromJson(const json& node)
+PlacedObject ObjectFromJson(const JsonField& node)
 {
     PlacedObject object;
-    object.libraryPart = node.value("part", "");
-    if (node.contains("position"))
-        object.position = {node.at("position").at(0).get<double>(), node.at("position").at(1).get<double>()};
-    object.level = node.value("level", 0.0);
-    object.angle = node.value("angle", 0.0);
-    object.mirrored = node.value("mirrored", false);
-    object.a = node.value("a", 1.0);
-    object.b = node.value("b", 1.0);
-    const json parameters = node.value("parameters", json::object());
-    for (const auto& [name, value] : parameters.items())
-        object.parameters.push_back({name, ParameterValueFromJson(value)});
+    object.libraryPart = node.TextOr("part", "");
+    if (const auto position = node.Find("position")) {
+        const auto xy = position->Elements(2);
+        object.position = {xy[0].Number(), xy[1].Number()};
+    }
+    object.level = node.NumberOr("level", 0.0);
+    object.angle = node.NumberOr("angle", 0.0);
+    object.mirrored = node.BooleanOr("mirrored", false);
+    object.a = node.NumberOr("a", 1.0);
+    object.b = node.NumberOr("b", 1.0);
+    if (const auto parameters = node.Find("parameters")) {
+        for (const auto& [name, value] : parameters->Members())
+            object.parameters.push_back({name, ParameterValueFromJson(value)});
+    }
     return object;
 }
 
 // A relative library location is taken from the project file's folder; the host keeps it absolute.
-Library LibraryFromJson(const json& node, const std::filesystem::path& projectFolder)
+Library LibraryFromJson(const JsonField& node, const std::filesystem::path& projectFolder)
 {
-    const std::filesystem::path written = node.get<std::string>();
-    return LoadLibraryContainer(std::filesystem::absolute(projectFolder / written).lexically_normal());
+    const std::filesystem::path location =
+        std::filesystem::absolute(projectFolder / std::filesystem::path(node.Text())).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(location, error))
+        node.Refuse("no library container at " + location.string());
+    return LoadLibraryContainer(location);
 }
 
 json ToJson(const Project& project)
@@ -73,8 +118,8 @@ json ToJson(const Project& project)
     for (const auto& database : project.databases)
         root["databases"].push_back({{"type", static_cast<Int32>(database.type)},
                                      {"id", TextOf(database.id)},
-                                     {"name", Host::ToUtf8(database.name)},
-                                     {"referenceId", Host::ToUtf8(database.referenceId)}});
+                                     {"name", SavedText(database.name)},
+                                     {"referenceId", SavedText(database.referenceId)}});
     root["elements"] = json::array();
     for (const auto& element : project.elements) {
         json node = {{"type", static_cast<Int32>(element.head.typeID)},
@@ -83,7 +128,7 @@ json ToJson(const Project& project)
                      {"story", element.head.floorInd},
                      {"database", TextOf(element.database)}};
         if (!element.elementId.empty())
-            node["id"] = Host::ToUtf8(element.elementId);
+            node["id"] = SavedText(element.elementId);
         if (element.head.typeID == API_ObjectID)
             ObjectToJson(element.object, node);
         root["elements"].push_back(std::move(node));
@@ -96,47 +141,115 @@ json ToJson(const Project& project)
     return root;
 }
 
-Project FromJson(const json& root, const std::filesystem::path& projectFolder)
+void ReadLayers(const JsonField& nodes, Project& project)
+{
+    project.layers.clear();
+    std::set<Int16> indexes;
+    for (const JsonField& node : nodes.Elements()) {
+        const JsonField index = node.At("index");
+        project.layers.push_back({index.Integer<Int16>(), node.At("name").Text(), node.IntegerOr("flags", UInt16{0})});
+        RefuseRepeated(indexes, project.layers.back().index, index, "layer with this index");
+    }
+}
+
+void ReadStories(const JsonField& nodes, Project& project)
+{
+    project.stories.clear();
+    std::set<Int16> indexes;
+    for (const JsonField& node : nodes.Elements()) {
+        const JsonField index = node.At("index");
+        project.stories.push_back({index.Integer<Int16>(), node.At("name").Text(), node.NumberOr("level", 0.0)});
+        RefuseRepeated(indexes, project.stories.back().index, index, "story with this index");
+    }
+}
+
+void ReadDatabases(const JsonField& nodes, Project& project)
+{
+    project.databases.clear();
+    GuidSet ids;
+    for (const JsonField& node : nodes.Elements()) {
+        const JsonField type = node.At("type");
+        const auto kind = static_cast<DatabaseType>(type.Integer<Int32>());
+        const bool first = project.databases.empty();
+        if (kind != (first ? DatabaseType::FloorPlan : DatabaseType::DetailDrawing))
+            type.Refuse(first ? "the first database is the floor plan, type 1" : "not a detail drawing, type 3");
+        const JsonField id = node.At("id");
+        project.databases.push_back(
+            {kind, GuidOf(id), Host::FromUtf8(node.TextOr("name", "")), Host::FromUtf8(node.TextOr("referenceId", ""))});
+        RefuseRepeated(ids, project.databases.back().id, id, "database with this id");
+    }
+    if (project.databases.empty())
+        nodes.Refuse("a project needs its floor plan");
+}
+
+// Library parts are checked only when the project names its libraries; otherwise they come with the
+// library the add-on adds.
+void ReadElements(const JsonField& nodes, Project& project)
+{
+    GuidSet guids;
+    for (const JsonField& node : nodes.Elements()) {
+        Element element;
+        const JsonField type = node.At("type");
+        if (!IsElementType(type.Integer<Int32>()))
+            type.Refuse("not an element type: 1 wall, 4 window, 5 door, 6 object or 8 slab");
+        element.head.typeID = static_cast<API_ElemTypeID>(type.Integer<Int32>());
+        const JsonField guid = node.At("guid");
+        element.head.guid = GuidOf(guid);
+        RefuseRepeated(guids, element.head.guid, guid, "element with this GUID");
+        element.head.layer = Int16{1};
+        if (const auto layer = node.Find("layer")) {
+            element.head.layer = layer->Integer<Int16>();
+            if (project.FindLayer(element.head.layer) == nullptr)
+                layer->Refuse("no layer has this index");
+        }
+        element.head.floorInd = Int16{0};
+        if (const auto story = node.Find("story")) {
+            element.head.floorInd = story->Integer<Int16>();
+            if (project.FindStory(element.head.floorInd) == nullptr)
+                story->Refuse("no story has this index");
+        }
+        element.database = project.databases.front().id;
+        if (const auto database = node.Find("database")) {
+            element.database = GuidOf(*database);
+            if (project.FindDatabase(element.database) == nullptr)
+                database->Refuse("no database has this id");
+        }
+        element.elementId = Host::FromUtf8(node.TextOr("id", ""));
+        if (element.head.typeID == API_ObjectID) {
+            element.object = ObjectFromJson(node);
+            if (!project.libraries.empty() && project.PartIndexOf(element.object) == 0)
+                (node.Has("part") ? node.At("part") : node).Refuse("no library of the project holds this part");
+        }
+        project.AddElement(std::move(element));
+    }
+}
+
+Project FromJson(const JsonField& root, const std::filesystem::path& projectFolder)
 {
     Project project = Project::Empty();
-    if (root.contains("layers")) {
-        project.layers.clear();
-        for (const auto& node : root.at("layers"))
-            project.layers.push_back(
-                {node.at("index").get<Int16>(), node.at("name").get<std::string>(), node.value("flags", UInt16{0})});
+    if (const auto layers = root.Find("layers"))
+        ReadLayers(*layers, project);
+    if (const auto stories = root.Find("stories"))
+        ReadStories(*stories, project);
+    if (const auto databases = root.Find("databases"))
+        ReadDatabases(*databases, project);
+    project.currentDatabase = project.databases.front().id;
+    if (const auto current = root.Find("currentDatabase")) {
+        project.currentDatabase = GuidOf(*current);
+        if (project.FindDatabase(project.currentDatabase) == nullptr)
+            current->Refuse("no database has this id");
     }
-    if (root.contains("stories")) {
-        project.stories.clear();
-        for (const auto& node : root.at("stories"))
-            project.stories.push_back(
-                {node.at("index").get<Int16>(), node.at("name").get<std::string>(), node.value("level", 0.0)});
+    if (const auto current = root.Find("currentStory")) {
+        project.currentStory = current->Integer<Int16>();
+        if (project.FindStory(project.currentStory) == nullptr)
+            current->Refuse("no story has this index");
     }
-    if (root.contains("databases")) {
-        project.databases.clear();
-        for (const auto& node : root.at("databases"))
-            project.databases.push_back({static_cast<DatabaseType>(node.at("type").get<Int32>()), GuidOf(node, "id"),
-                                         Host::FromUtf8(node.value("name", "")),
-                                         Host::FromUtf8(node.value("referenceId", ""))});
-        if (project.databases.empty())
-            throw ProjectFileError("a project needs its floor plan");
+    if (const auto libraries = root.Find("libraries")) {
+        for (const JsonField& node : libraries->Elements())
+            project.libraries.push_back(LibraryFromJson(node, projectFolder));
     }
-    project.currentDatabase =
-        root.contains("currentDatabase") ? GuidOf(root, "currentDatabase") : project.databases.front().id;
-    project.currentStory = root.value("currentStory", Int16{0});
-    for (const auto& node : root.value("elements", json::array())) {
-        Element element;
-        element.head.typeID = static_cast<API_ElemTypeID>(node.at("type").get<Int32>());
-        element.head.guid = GuidOf(node, "guid");
-        element.head.layer = node.value("layer", Int16{1});
-        element.head.floorInd = node.value("story", Int16{0});
-        element.database = node.contains("database") ? GuidOf(node, "database") : project.databases.front().id;
-        element.elementId = Host::FromUtf8(node.value("id", ""));
-        if (element.head.typeID == API_ObjectID)
-            element.object = ObjectFromJson(node);
-        project.elements.push_back(std::move(element));
-    }
-    for (const auto& node : root.value("libraries", json::array()))
-        project.libraries.push_back(LibraryFromJson(node, projectFolder));
+    if (const auto elements = root.Find("elements"))
+        ReadElements(*elements, project);
     return project;
 }
 
@@ -144,26 +257,30 @@ Project FromJson(const json& root, const std::filesystem::path& projectFolder)
 
 Project LoadProject(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
-    if (!in)
-        throw ProjectFileError("cannot open project file " + file.string());
     try {
-        return FromJson(json::parse(in), file.parent_path());
-    } catch (const json::exception& error) {
-        throw ProjectFileError("bad project file " + file.string() + ": " + error.what());
-    } catch (const ParameterJsonError& error) {
-        throw ProjectFileError("bad project file " + file.string() + ": " + error.what());
-    } catch (const LibraryContainerError& error) {
-        throw ProjectFileError("project file " + file.string() + ": " + error.what());
+        const json document = ReadJsonFile(file);
+        return FromJson(JsonField(document), file.parent_path());
+    } catch (const JsonValueError& error) {
+        throw ProjectFileError(file, error);
+    } catch (const LibraryContainerError&) {
+        throw;
+    } catch (const RefusedFile& error) {
+        throw ProjectFileError(error.what());
     }
 }
 
 void SaveProject(const Project& project, const std::filesystem::path& file)
 {
+    const json root = ToJson(project);
+    try {
+        FromJson(JsonField(root), file.parent_path());
+    } catch (const std::exception& error) {
+        throw ProjectSaveError("the project cannot be saved as it would not load again: " + std::string(error.what()));
+    }
     std::ofstream out(file);
     if (!out)
-        throw ProjectFileError("cannot write project file " + file.string());
-    out << ToJson(project).dump(2) << '\n';
+        throw ProjectSaveError("cannot write project file " + file.string());
+    out << root.dump(2) << '\n';
 }
 
 }  // namespace Model

@@ -24,6 +24,7 @@
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
 #include "api/Types.hpp"
+#include "api/View.hpp"
 
 inline constexpr UInt32 kFunctionTableVersion = 1;
 
@@ -130,4 +131,7 @@ struct API_HostFunctionTable {
     GSErrCode (*elementGet3DInfo)(UInt64 context, const API_Elem_Head* head, API_ElemInfo3D* info3D);
     // One component of a body into the caller's record; APIERR_BADPARS for an index out of range.
     GSErrCode (*get3DComponent)(UInt64 context, API_Component3D* component);
+    // The services that drive the current window by code (zoom, rebuild, save as a picture, whose file
+    // is the caller's); APIERR_BADPARS for an unknown code.
+    GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
 };

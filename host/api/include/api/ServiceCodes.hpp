@@ -9,6 +9,7 @@ inline constexpr API_ServiceCode ISSG = FourCC("ISSG");  // is suspend groups on
 inline constexpr API_ServiceCode GLIB = FourCC("GLIB");  // the project's libraries: GS::Array<API_LibraryInfo>*
 inline constexpr API_ServiceCode ALIB = FourCC("ALIB");  // adds a library: const IO::Location* of its container
 inline constexpr API_ServiceCode GSTO = FourCC("GSTO");  // the story settings: API_StoryInfo*
+inline constexpr API_ServiceCode GSPF = FourCC("GSPF");  // a special folder: const API_SpecFolderID*, IO::Location*
 }  // namespace EnvCode
 
 namespace InterfaceCode {
@@ -30,7 +31,14 @@ inline constexpr API_ServiceCode RPAS = FourCC("RPAS");  // runs an object's par
 namespace DatabaseCode {
 inline constexpr API_ServiceCode GDAT = FourCC("GDAT");  // the current window's database: API_DatabaseInfo*
 inline constexpr API_ServiceCode CABO = FourCC("CABO");  // an element's 3D bounds: const API_Elem_Head*, API_Box3D*
+inline constexpr API_ServiceCode RZOM = FourCC("RZOM");  // resets the current window's zoom: const Int32*
 }  // namespace DatabaseCode
+
+namespace AutomateCode {
+inline constexpr API_ServiceCode ZOOM = FourCC("ZOOM");  // zooms the current window: const API_Box*
+inline constexpr API_ServiceCode RBLD = FourCC("RBLD");  // rebuilds the current window: const bool*
+inline constexpr API_ServiceCode SAVE = FourCC("SAVE");  // saves the view: API_FileSavePars*, API_SavePars_Picture*
+}  // namespace AutomateCode
 
 namespace ElementToolCode {
 inline constexpr API_ServiceCode SUSP = FourCC("SUSP");  // toggles suspend groups

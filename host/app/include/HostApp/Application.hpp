@@ -15,6 +15,7 @@
 #include "HostApp/PointInputLog.hpp"
 #include "HostApp/ProgressLog.hpp"
 #include "HostApp/UndoHistory.hpp"
+#include "HostApp/ViewState.hpp"
 #include "Model/Project.hpp"
 #include "api/AddOn.hpp"
 #include "api/FunctionTable.hpp"
@@ -85,17 +86,26 @@ public:
     AddOnState& AddOn() { return addOn_; }
     PointInputLog& PointInputs() { return pointInputs_; }
     ParameterScripts& Scripts() { return scripts_; }
+    ViewState& View() { return view_; }
 
     // Whether a service call carries the context handed to the add-on (or none yet before Initialize).
     bool AcceptsContext(UInt64 context) const;
     UInt64 Context() const { return context_; }
 
     bool suspendGroups = false;
+    // The host's temporary folder (special folder 7); none when the host has none.
+    std::optional<std::filesystem::path> temporaryFolder;
     // A test's last change of every parameter list the host hands out in a memo, to give the add-on
     // records that no project holds, such as a text array without its final zero.
     std::function<void(API_AddParType** parameters)> handOutParameters;
-    bool InUndoableCommand() const { return inUndoableCommand_; }
+    bool InUndoableCommand() const { return runningStep_ != nullptr; }
     GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
+
+    // The element a service is about to change, or null; the running undo step keeps its state
+    // before the change.
+    Model::Element* ElementToChange(const API_Guid& guid);
+    // Appends an element a service made to the project, into the running undo step.
+    Model::Element& AddElement(Model::Element element);
 
     // Runs the parameter script of an object's library part on it, as the host does when an object
     // is created or changed.
@@ -109,8 +119,9 @@ private:
     ProgressLog progress_;
     PointInputLog pointInputs_;
     ParameterScripts scripts_;
+    ViewState view_;
     UInt64 context_ = 0;
-    bool inUndoableCommand_ = false;
+    UndoStep* runningStep_ = nullptr;
 };
 
 }  // namespace Host

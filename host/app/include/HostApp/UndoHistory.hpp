@@ -1,17 +1,26 @@
 #pragma once
-// The host's undo steps: each keeps the project as it was before and after its command.
+// The host's undo steps: each keeps what its command changed in the elements, and the rest of the
+// project (layers, stories, databases, selection, libraries), which is small, as it was on the other
+// side of the step.
 
 #include <string>
 #include <vector>
 
+#include "HostApp/ElementChanges.hpp"
 #include "Model/Project.hpp"
 
 namespace Host {
 
 struct UndoStep {
     std::u16string name;
-    Model::Project before;
-    Model::Project after;
+    ElementChanges elements;
+    // The project without its elements: as it was before the step while the step is done, as it
+    // was after while it is undone.
+    Model::Project otherSide;
+
+    // Turns the project back to before the step, and forwards again.
+    void Undo(Model::Project& project);
+    void Redo(Model::Project& project);
 };
 
 class UndoHistory {

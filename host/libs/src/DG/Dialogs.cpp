@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "DialogItems.hpp"
 #include "Host/CodePage.hpp"
 #include "Host/DialogRecord.hpp"
 #include "Host/ResourceSet.hpp"
@@ -23,20 +24,7 @@ std::vector<Host::DialogRecord*>& OpenDialogs()
     return open;
 }
 
-// The item of the innermost open dialog with this id, or null.
-Host::DialogItemState* FindItem(short dialogId, short item)
-{
-    auto& open = OpenDialogs();
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        Host::DialogRecord& dialog = **it;
-        if (dialog.dialogId != dialogId)
-            continue;
-        if (item < 1 || item > static_cast<short>(dialog.items.size()))
-            return nullptr;
-        return &dialog.items[static_cast<std::size_t>(item - 1)];
-    }
-    return nullptr;
-}
+using DG::FindOpenDialogItem;
 
 std::string Describe(const Host::DialogRecord& dialog)
 {
@@ -48,12 +36,47 @@ std::string Describe(const Host::DialogRecord& dialog)
     return text;
 }
 
+// The user selects this row of a list view, and only this one; 0 or a row it does not have empties
+// the selection.
+void SelectRow(Host::ListViewState& listView, Int32 selected)
+{
+    for (std::size_t row = 0; row < listView.rows.size(); ++row)
+        listView.rows[row].selected = static_cast<Int32>(row + 1) == selected;
+}
+
+// The rows of every list view of the dialog, as the user sees them: texts and picture sizes.
+void RecordListViews(const Host::DialogRecord& dialog)
+{
+    auto& journal = Host::Runtime::Get().journal;
+    for (std::size_t index = 0; index < dialog.items.size(); ++index) {
+        const Host::DialogItemState& item = dialog.items[index];
+        if (item.type != "listview")
+            continue;
+        const Host::ListViewState& listView = item.listView;
+        const std::string name = std::to_string(dialog.dialogId) + " item " + std::to_string(index + 1);
+        journal.Record("list view", name + ": " + std::to_string(listView.rows.size()) + " rows of " +
+                                        std::to_string(listView.rowWidth) + " x " +
+                                        std::to_string(listView.rowHeight) + ", pictures " +
+                                        std::to_string(listView.imageWidth) + " x " +
+                                        std::to_string(listView.imageHeight));
+        for (std::size_t row = 0; row < listView.rows.size(); ++row) {
+            const Host::ListViewRow& shown = listView.rows[row];
+            const std::string picture = shown.image.IsEmpty()
+                                            ? "no picture"
+                                            : "picture " + std::to_string(shown.image.GetWidth()) + " x " +
+                                                  std::to_string(shown.image.GetHeight());
+            journal.Record("list view", name + " row " + std::to_string(row + 1) + ": \"" +
+                                            Host::ToUtf8(shown.text) + "\", " + picture);
+        }
+    }
+}
+
 // Plays the scripted user's steps until a click closes the dialog.
 short PlaySteps(Host::DialogRecord& dialog, const Host::DialogAnswer& answer, DGDialCallBack callback,
                 DGUserData userData)
 {
     for (const auto& step : answer.steps) {
-        Host::DialogItemState* item = FindItem(dialog.dialogId, step.item);
+        Host::DialogItemState* item = FindOpenDialogItem(dialog.dialogId, step.item);
         if (item == nullptr) {
             Host::Runtime::Get().journal.Record("unanswered", "dialog " + std::to_string(dialog.dialogId) +
                                                                   " has no item " + std::to_string(step.item));
@@ -69,6 +92,8 @@ short PlaySteps(Host::DialogRecord& dialog, const Host::DialogAnswer& answer, DG
         }
         if (step.action == Host::DialogStep::Action::SetText)
             item->text = step.text;
+        else if (item->type == "listview")
+            SelectRow(item->listView, step.value);
         else
             item->value = step.value;
         callback(DG_MSG_CHANGE, dialog.dialogId, step.item, userData, 0);
@@ -78,6 +103,25 @@ short PlaySteps(Host::DialogRecord& dialog, const Host::DialogAnswer& answer, DG
 }
 
 }  // namespace
+
+namespace DG {
+
+Host::DialogItemState* FindOpenDialogItem(short dialogId, short item)
+{
+    auto& open = OpenDialogs();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        Host::DialogRecord& dialog = **it;
+        if (dialog.dialogId != dialogId)
+            continue;
+        if (item < 1 || item > static_cast<short>(dialog.items.size()))
+            return nullptr;
+        return &dialog.items[static_cast<std::size_t>(item - 1)];
+    }
+    return nullptr;
+}
+
+
+}  // namespace DG
 
 short DGModalDialog(GSResModule module, short dialogId, DGDialCallBack callback, DGUserData userData)
 {
@@ -91,12 +135,16 @@ short DGModalDialog(GSResModule module, short dialogId, DGDialCallBack callback,
     Host::DialogRecord& dialog = Records().emplace_back();
     dialog.dialogId = dialogId;
     dialog.title = resource->title;
-    for (const auto& item : resource->items)
-        dialog.items.push_back({item.type, item.text, 0, true, true});
+    for (const auto& item : resource->items) {
+        Host::DialogItemState& state = dialog.items.emplace_back();
+        state.type = item.type;
+        state.text = item.text;
+    }
     OpenDialogs().push_back(&dialog);
 
     callback(DG_MSG_INIT, dialogId, 0, userData, 0);
     runtime.journal.Record("dialog", Describe(dialog));
+    RecordListViews(dialog);
     const auto answer = runtime.user.Take<Host::DialogAnswer>(
         "dialog " + std::to_string(dialogId),
         [dialogId](const Host::DialogAnswer& candidate) { return candidate.dialogId == dialogId; });
@@ -108,47 +156,51 @@ short DGModalDialog(GSResModule module, short dialogId, DGDialCallBack callback,
 
 GS::UniString DGGetItemText(short dialogId, short item)
 {
-    const Host::DialogItemState* state = FindItem(dialogId, item);
+    const Host::DialogItemState* state = FindOpenDialogItem(dialogId, item);
     return state != nullptr ? GS::UniString(state->text) : GS::UniString();
 }
 
 void DGSetItemText(short dialogId, short item, const GS::UniString& text)
 {
-    if (Host::DialogItemState* state = FindItem(dialogId, item))
+    if (Host::DialogItemState* state = FindOpenDialogItem(dialogId, item))
         state->text = text.Text();
 }
 
 Int32 DGGetItemValLong(short dialogId, short item)
 {
-    const Host::DialogItemState* state = FindItem(dialogId, item);
+    const Host::DialogItemState* state = FindOpenDialogItem(dialogId, item);
     return state != nullptr ? state->value : 0;
 }
 
 void DGSetItemValLong(short dialogId, short item, Int32 value)
 {
-    if (Host::DialogItemState* state = FindItem(dialogId, item))
+    if (Host::DialogItemState* state = FindOpenDialogItem(dialogId, item))
         state->value = value;
 }
 
 void DGSetItemVisible(short dialogId, short item, bool visible)
 {
-    if (Host::DialogItemState* state = FindItem(dialogId, item))
+    if (Host::DialogItemState* state = FindOpenDialogItem(dialogId, item))
         state->visible = visible;
 }
 
 void DGEnableItem(short dialogId, short item)
 {
-    if (Host::DialogItemState* state = FindItem(dialogId, item))
+    if (Host::DialogItemState* state = FindOpenDialogItem(dialogId, item))
         state->enabled = true;
 }
 
 void DGDisableItem(short dialogId, short item)
 {
-    if (Host::DialogItemState* state = FindItem(dialogId, item))
+    if (Host::DialogItemState* state = FindOpenDialogItem(dialogId, item))
         state->enabled = false;
 }
 
-void DGRedrawItem(short, short) {}
+void DGRedrawItem(short dialogId, short item)
+{
+    if (Host::DialogItemState* state = FindOpenDialogItem(dialogId, item))
+        ++state->redraws;
+}
 
 void DGResetDialogRectangles() { Host::Runtime::Get().faults.Trip("DGResetDialogRectangles"); }
 

@@ -4,7 +4,12 @@ namespace Host {
 
 void FaultSwitch::FailNthCallOf(std::string service, int nth, GSErrCode code)
 {
-    serviceFaults_.emplace(std::move(service), ServiceFault{nth, code});
+    serviceFaults_.emplace(std::move(service), ServiceFault{nth, code, false});
+}
+
+void FaultSwitch::FailFromNthCallOf(std::string service, int nth, GSErrCode code)
+{
+    serviceFaults_.emplace(std::move(service), ServiceFault{nth, code, true});
 }
 
 void FaultSwitch::FailCall(int callNumber, GSErrCode code) { callFaults_[callNumber] = code; }
@@ -14,13 +19,22 @@ void FaultSwitch::Clear()
     serviceFaults_.clear();
     callFaults_.clear();
     callsPerService_.clear();
+    callCount_ = 0;
+    recording_ = false;
     calls_.clear();
+}
+
+int FaultSwitch::CallsOf(std::string_view service) const
+{
+    const auto counter = callsPerService_.find(service);
+    return counter == callsPerService_.end() ? 0 : counter->second;
 }
 
 GSErrCode FaultSwitch::Trip(std::string_view service)
 {
-    calls_.emplace_back(service);
-    const int overall = static_cast<int>(calls_.size());
+    if (recording_)
+        calls_.emplace_back(service);
+    const int overall = ++callCount_;
     auto counter = callsPerService_.find(service);
     if (counter == callsPerService_.end())
         counter = callsPerService_.emplace(std::string(service), 0).first;
@@ -30,7 +44,7 @@ GSErrCode FaultSwitch::Trip(std::string_view service)
         return fault->second;
     const auto [first, last] = serviceFaults_.equal_range(service);
     for (auto it = first; it != last; ++it) {
-        if (it->second.nth == nth)
+        if (it->second.nth == nth || (it->second.onward && nth > it->second.nth))
             return it->second.code;
     }
     return NoError;

@@ -4,9 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "DG/Image.hpp"
 #include "api/Types.hpp"
 
 namespace Host {
+
+struct ListViewRow {
+    std::u16string text;
+    DG::Image image;
+    bool selected = false;
+};
+
+// What a list view item holds and how it draws its rows.
+struct ListViewState {
+    std::vector<ListViewRow> rows;  // row 1 first
+    Int16 rowWidth = 0;
+    Int16 rowHeight = 0;
+    Int16 imageWidth = 0;
+    Int16 imageHeight = 0;
+    bool drawing = true;
+};
 
 struct DialogItemState {
     std::string type;
@@ -14,6 +31,8 @@ struct DialogItemState {
     Int32 value = 0;
     bool visible = true;
     bool enabled = true;
+    Int32 redraws = 0;
+    ListViewState listView;  // for a list view
 };
 
 struct DialogRecord {

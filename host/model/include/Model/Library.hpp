@@ -27,5 +27,7 @@ struct Library {
 // Whether a part with this unique ID answers a search for the asked one: the same ID, or the same
 // main GUID when the asked revision is zero.
 bool UniqueIdMatches(std::string_view partId, std::string_view asked);
+// Whether two unique IDs have the same main GUID, whatever their revisions.
+bool SameMainGuid(std::string_view partId, std::string_view other);
 
 }  // namespace Model

@@ -2,18 +2,19 @@
 // Reading a library container file into a library.
 
 #include <filesystem>
-#include <stdexcept>
 
+#include "Model/JsonFile.hpp"
 #include "Model/Library.hpp"
 
 namespace Model {
 
-class LibraryContainerError : public std::runtime_error {
+class LibraryContainerError : public RefusedFile {
 public:
-    using std::runtime_error::runtime_error;
+    using RefusedFile::RefusedFile;
 };
 
-// Throws LibraryContainerError when the file cannot be read or is not a library container.
+// Throws LibraryContainerError, naming the file, the JSON path and the value, when the file cannot
+// be read or is not a library container.
 Library LoadLibraryContainer(const std::filesystem::path& file);
 
 }  // namespace Model

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/ElementIndex.hpp"
 #include "Model/Library.hpp"
 #include "Model/Parameters.hpp"
 #include "api/Elements.hpp"
@@ -65,7 +66,7 @@ struct Project {
     std::vector<Layer> layers;
     std::vector<Story> stories;
     std::vector<Database> databases;  // the floor plan first
-    std::vector<Element> elements;
+    std::vector<Element> elements;  // new ones come through AddElement, which keeps the index in step
     std::vector<API_Guid> selection;  // in selection order
     API_Guid currentDatabase;
     Int16 currentStory = 0;
@@ -77,16 +78,35 @@ struct Project {
 
     Layer* FindLayer(Int16 index);
     const Layer* FindLayer(Int16 index) const;
-    Element* FindElement(const API_Guid& guid);
+    const Story* FindStory(Int16 index) const;
     const Database* FindDatabase(const API_Guid& id) const;
+    // The first element with the GUID, or null; found through the index.
+    Element* FindElement(const API_Guid& guid);
+    const Element* FindElement(const API_Guid& guid) const;
+    // Appends the element; answers it in its place.
+    Element& AddElement(Element element);
+    // Takes the last element out of the project.
+    Element RemoveLastElement();
+
+    // The project without its elements (which are left in place), and the exchange of everything but
+    // the elements with such a copy: how an undo step keeps the parts of a project besides its
+    // elements.
+    Project CopyWithoutElements();
+    void ExchangeAllButElements(Project& other);
 
     // Library indexes count the parts of all libraries in list order, from 1; 0 is no part.
     // The index of the first part that answers a search for the unique ID (UniqueIdMatches).
     Int32 SearchLibraryPart(std::string_view uniqueId) const;
     const LibraryPart* LibraryPartAt(Int32 index) const;
+    // The index of the part a placed object uses: the part with its unique ID, or else the first with
+    // its main GUID, as an object of an older or newer revision of the part uses the one loaded.
+    Int32 PartIndexOf(const PlacedObject& object) const;
     // An object's parameters: every parameter its part declares, in the declared order and form,
     // with the object's own value where it has one; an object whose part is missing has its own.
     ParameterList ParametersOf(const Element& object) const;
+
+private:
+    ElementIndex elementIndex_;
 };
 
 }  // namespace Model

@@ -4,16 +4,27 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Model/JsonFile.hpp"
 #include "Model/Project.hpp"
 
 namespace Model {
 
-class ProjectFileError : public std::runtime_error {
+class ProjectFileError : public RefusedFile {
+public:
+    using RefusedFile::RefusedFile;
+};
+
+// A project that cannot be saved as it stands; nothing is written.
+class ProjectSaveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// Refuses a file that is not a whole, consistent project (ProjectFileError, or the
+// LibraryContainerError of a library it names), with one line naming the file, the JSON path and
+// the value.
 Project LoadProject(const std::filesystem::path& file);
+// Writes only what LoadProject accepts, so a saved project loads again as it was.
 void SaveProject(const Project& project, const std::filesystem::path& file);
 
 }  // namespace Model

@@ -1,0 +1,40 @@
+#pragma once
+// What an undoable command did to the project's elements, in order: the elements it changed, each
+// with its state before its first change, and the elements it added. Undoing plays the record
+// backwards and keeps the states it replaces, so that redoing plays it forwards again. A step so
+// holds what its command changed, not a copy of the project.
+
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "Model/Project.hpp"
+
+namespace Host {
+
+class ElementChanges {
+public:
+    // Before a change of the element: keeps its state unless the command changed it already.
+    void Changing(const Model::Element& element);
+    // After the element was appended to the project.
+    void Added(const Model::Element& element);
+
+    // Turns the project's elements back to their states before the command.
+    void Undo(Model::Project& project);
+    // Turns them forwards again to their states after it.
+    void Redo(Model::Project& project);
+
+private:
+    struct Entry {
+        API_Guid guid;
+        bool added = false;
+        // A changed element's other state: before the command while the project holds it after, and
+        // the other way round. An added element's state while it is undone.
+        std::optional<Model::Element> other;
+    };
+
+    std::vector<Entry> entries_;
+    std::unordered_set<API_Guid, Model::GuidHash> kept_;  // the elements whose first state is kept
+};
+
+}  // namespace Host

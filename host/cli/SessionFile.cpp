@@ -1,0 +1,246 @@
+#include "SessionFile.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "GS/Guid.hpp"
+#include "Host/CodePage.hpp"
+#include "Host/PaletteUser.hpp"
+#include "HostApp/PaletteMessages.hpp"
+#include "FileDisplay.hpp"
+#include "Model/JsonField.hpp"
+
+namespace HostSim {
+namespace {
+
+using Model::JsonField;
+
+Host::DialogStep DialogStepOf(const JsonField& node)
+{
+    Host::DialogStep step;
+    if (const auto click = node.Find("click")) {
+        step.action = Host::DialogStep::Action::Click;
+        step.item = click->Integer<Int16>();
+    } else if (const auto text = node.Find("text")) {
+        step.action = Host::DialogStep::Action::SetText;
+        step.item = node.At("item").Integer<Int16>();
+        step.text = Host::FromUtf8(text->Text());
+    } else if (const auto value = node.Find("value")) {
+        step.action = Host::DialogStep::Action::SetValue;
+        step.item = node.At("item").Integer<Int16>();
+        step.value = value->Integer<Int32>();
+    } else {
+        node.Refuse("a dialog step needs click, text or value");
+    }
+    return step;
+}
+
+// [x, y] or [x, y, z]
+API_Coord3D PointOf(const JsonField& node)
+{
+    const auto xyz = node.Elements(2, 3);
+    return {xyz[0].Number(), xyz[1].Number(), xyz.size() == 3 ? xyz[2].Number() : 0.0};
+}
+
+Host::Answer AnswerOf(const JsonField& answer)
+{
+    if (const auto dialog = answer.Find("dialog")) {
+        Host::DialogAnswer steps{dialog->Integer<Int16>(), {}};
+        if (const auto nodes = answer.Find("steps")) {
+            for (const JsonField& node : nodes->Elements())
+                steps.steps.push_back(DialogStepOf(node));
+        }
+        return steps;
+    }
+    if (const auto click = answer.Find("point")) {
+        Host::PointAnswer point;
+        if (const auto cursor = answer.Find("cursor")) {
+            for (const JsonField& position : cursor->Elements())
+                point.cursor.push_back(PointOf(position));
+        }
+        if (click->Json() != "cancel")
+            point.click = PointOf(*click);
+        return point;
+    }
+    if (const auto chosen = answer.Find("file")) {
+        Host::FileAnswer file;
+        if (chosen->Json() != "cancel")
+            file.chosen = chosen->Text();
+        return file;
+    }
+    answer.Refuse("an answer needs dialog, point or file");
+}
+
+// The elements in selection order: each one of the project's, and none twice.
+std::vector<API_Guid> SelectionOf(const JsonField& guids, const Model::Project& project)
+{
+    std::vector<API_Guid> elements;
+    for (const JsonField& node : guids.Elements()) {
+        const auto guid = GS::Guid::FromText(node.Text());
+        if (!guid)
+            node.Refuse("not an element GUID");
+        const API_Guid element = guid->ToAPIGuid();
+        if (std::any_of(project.elements.begin(), project.elements.end(),
+                        [&element](const Model::Element& e) { return e.head.guid == element; }) == false)
+            node.Refuse("no element of the project has this GUID");
+        if (std::find(elements.begin(), elements.end(), element) != elements.end())
+            node.Refuse("the element is selected twice");
+        elements.push_back(element);
+    }
+    return elements;
+}
+
+SessionStep PaletteStepOf(const JsonField& action)
+{
+    using Host::PaletteUser;
+    // An action on the add-on's palette, which the add-on must have registered by then.
+    const auto onPalette = [](std::function<void(PaletteUser&)> act) -> SessionStep {
+        return [act = std::move(act)](Host::Application& host) {
+            const auto& windows = host.AddOn().modelessWindows;
+            if (windows.empty()) {
+                Host::Runtime::Get().journal.Record("unanswered", "palette: the add-on registered no palette");
+                return;
+            }
+            PaletteUser user(windows.front().guid);
+            act(user);
+        };
+    };
+    if (action.Json() == "layout")
+        return onPalette([](PaletteUser& user) { user.PrintLayout(); });
+    if (action.Json() == "close box")
+        return onPalette([](PaletteUser& user) { user.ClickCloseBox(); });
+    if (const auto message = action.Json().is_object() ? action.Find("message") : std::nullopt) {
+        const auto code = static_cast<API_PaletteMessage>(message->IntegerWithin(APIPalMsg_Close, APIPalMsg_IsVisible));
+        return [code](Host::Application& host) {
+            if (code == APIPalMsg_IsVisible)
+                Host::AskWhetherPaletteShown(host);
+            else
+                Host::SendPaletteMessage(host, code);
+        };
+    }
+    if (!action.Json().is_object())
+        action.Refuse("not a palette action");
+    if (const auto click = action.Find("click")) {
+        const std::u16string label = Host::FromUtf8(click->Text());
+        return onPalette([label](PaletteUser& user) { user.ClickLabelled(label); });
+    }
+    if (const auto choose = action.Find("choose")) {
+        const std::u16string label = Host::FromUtf8(choose->Text());
+        const auto item = action.At("item").Integer<short>();
+        return onPalette([label, item](PaletteUser& user) { user.ChooseLabelled(label, item); });
+    }
+    if (const auto resize = action.Find("resize")) {
+        const auto size = resize->Elements(2);
+        const auto width = size[0].Integer<short>();
+        const auto height = size[1].Integer<short>();
+        return onPalette([width, height](PaletteUser& user) { user.Resize(width, height); });
+    }
+    if (const auto tip = action.Find("tool tip")) {
+        const std::u16string label = Host::FromUtf8(tip->Text());
+        return onPalette([label](PaletteUser& user) { user.ToolTipOfLabel(label); });
+    }
+    action.Refuse("not a palette action");
+}
+
+// A host error code, written as the signed 32-bit number or as its unsigned bit pattern (0x81060001
+// is 2164654081).
+GSErrCode ErrorCodeOf(const JsonField& node)
+{
+    return static_cast<GSErrCode>(static_cast<UInt32>(
+        node.IntegerWithin(std::numeric_limits<Int32>::min(), std::numeric_limits<UInt32>::max())));
+}
+
+// Makes a host service fail on its n-th call, or on every call from it on.
+SessionStep FaultStepOf(const JsonField& fault)
+{
+    const std::string service = fault.At("service").Text();
+    const auto call = static_cast<int>(fault.At("call").IntegerWithin(1, std::numeric_limits<int>::max()));
+    const GSErrCode code = fault.Has("code") ? ErrorCodeOf(fault.At("code")) : APIERR_GENERAL;
+    const bool onward = fault.BooleanOr("onward", false);
+    return [service, call, code, onward](Host::Application&) {
+        auto& faults = Host::Runtime::Get().faults;
+        if (onward)
+            faults.FailFromNthCallOf(service, call, code);
+        else
+            faults.FailNthCallOf(service, call, code);
+    };
+}
+
+Host::CodePage CodePageOf(const JsonField& node)
+{
+    const std::string name = node.Text();
+    if (name == "UTF-8")
+        return Host::CodePage::Utf8;
+    if (name == "Windows-1252")
+        return Host::CodePage::Windows1252;
+    if (name == "Windows-1250")
+        return Host::CodePage::Windows1250;
+    node.Refuse("not a code page: \"UTF-8\", \"Windows-1252\" or \"Windows-1250\"");
+}
+
+SessionStep StepOf(const JsonField& step, const Model::Project& project)
+{
+    const auto members = step.Members();
+    if (members.size() != 1)
+        step.Refuse("a session step is an object of one action");
+    const auto& [action, value] = members.front();
+    if (action == "menu") {
+        if (value.Json().is_number()) {
+            const auto menu = value.Integer<Int16>();
+            return [menu](Host::Application& host) { host.PickMenu(menu, 1); };
+        }
+        const std::u16string item = Host::FromUtf8(value.Text());
+        return [item](Host::Application& host) { host.PickMenu(item); };
+    }
+    if (action == "select") {
+        std::vector<API_Guid> elements = SelectionOf(value, project);
+        return [elements = std::move(elements)](Host::Application& host) { host.Select(elements); };
+    }
+    if (action == "answer") {
+        Host::Answer answer = AnswerOf(value);
+        return [answer = std::move(answer)](Host::Application&) { Host::Runtime::Get().user.Queue(answer); };
+    }
+    if (action == "palette")
+        return PaletteStepOf(value);
+    if (action == "show file") {
+        const std::filesystem::path file = value.Text();
+        return [file](Host::Application&) { ShowFile(file); };
+    }
+    if (action == "fault")
+        return FaultStepOf(value);
+    if (action == "cancel progress") {
+        Host::ProgressCancel cancel;
+        cancel.atQuery = static_cast<int>(value.IntegerWithin(1, std::numeric_limits<int>::max()));
+        return [cancel](Host::Application&) { Host::Runtime::Get().user.progressCancel = cancel; };
+    }
+    if (action == "suspend groups") {
+        const bool on = value.Boolean();
+        return [on](Host::Application& host) { host.suspendGroups = on; };
+    }
+    if (action == "code page") {
+        const Host::CodePage page = CodePageOf(value);
+        return [page](Host::Application&) { Host::SetDefaultCodePage(page); };
+    }
+    step.Refuse("not a session step");
+}
+
+}  // namespace
+
+std::vector<SessionStep> ReadSessionFile(const std::filesystem::path& file, const Model::Project& project)
+{
+    try {
+        const nlohmann::json document = Model::ReadJsonFile(file);
+        const JsonField root(document);
+        std::vector<SessionStep> steps;
+        if (const auto nodes = root.Find("steps")) {
+            for (const JsonField& step : nodes->Elements())
+                steps.push_back(StepOf(step, project));
+        }
+        return steps;
+    } catch (const Model::JsonValueError& error) {
+        throw Model::RefusedFile(file, error);
+    }
+}
+
+}  // namespace HostSim

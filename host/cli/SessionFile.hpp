@@ -1,0 +1,22 @@
+#pragma once
+// A session file: the user's actions in order, and the answers the scripted user gives when the
+// add-on asks. The whole file is read and checked before anything runs.
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "HostApp/Application.hpp"
+#include "Model/Project.hpp"
+
+namespace HostSim {
+
+// One step, ready to be played on the host.
+using SessionStep = std::function<void(Host::Application& host)>;
+
+// The steps of a session played on this project. Throws Model::RefusedFile, naming the file, the JSON
+// path and the value, for a file that is not a session as the host plays it: an unknown step, a
+// value out of the range of its field, a selection of an element twice or of one the project lacks.
+std::vector<SessionStep> ReadSessionFile(const std::filesystem::path& file, const Model::Project& project);
+
+}  // namespace HostSim

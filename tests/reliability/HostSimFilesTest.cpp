@@ -1,0 +1,191 @@
+// hostsim as a script runs it: a bad project, session or library file is refused before anything
+// runs, with one line naming the file, the JSON path and the value, and exit status 2; a session that
+// could not be played as written unloads the add-on and exits 1; "show file" shows regular files only.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "HostSimRun.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+json ReadJson(const std::filesystem::path& file) { return json::parse(std::ifstream(file)); }
+
+const json& ExampleProject()
+{
+    static const json project = ReadJson(Tests::ExampleProject());
+    return project;
+}
+
+std::string Nested(int depth, const std::string& inner)
+{
+    return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+struct Refusal {
+    const char* name;
+    std::function<void(json& project)> changeProject;  // of the shipped example
+    std::string session;
+    std::vector<std::string> named;  // what the one line names: the file, the JSON path, the value
+    std::string written = {};          // a text that stands for itself in the written project (1e999)
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class RefusedFiles : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedFiles, ExitWithTwoAndOneLineBeforeAnythingRuns)
+{
+    const Refusal& refusal = GetParam();
+    const Tests::TempFolder folder;
+    json project = ExampleProject();
+    if (refusal.changeProject)
+        refusal.changeProject(project);
+
+    std::string text = project.dump();
+    if (!refusal.written.empty())
+        text.replace(text.find("\"" + refusal.written + "\""), refusal.written.size() + 2, refusal.written);
+
+    const Tests::ProcessResult run = Tests::RunHostSim(folder, text, refusal.session);
+
+    EXPECT_EQ(run.exitStatus, 2) << run.err;
+    EXPECT_FALSE(Tests::HoldsSanitizerReport(run)) << run.err;
+    EXPECT_EQ(run.out, "") << "nothing ran";
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_TRUE(run.err.starts_with("hostsim: refused ")) << run.err;
+    for (const std::string& named : refusal.named)
+        EXPECT_NE(run.err.find(named), std::string::npos) << "names " << named << ": " << run.err;
+}
+
+const std::string kGoodSession = R"({"steps": [{"menu": "Load library / start toolbar"}]})";
+
+const Refusal kRefusals[] = {
+    // JSON nested deeper than the host reads, in each file it reads.
+    {"SessionNestedTooDeep", nullptr, R"({"steps": )" + Nested(5000, "") + "}", {"session.json", "/steps/0/0/0"}},
+    {"ProjectNestedTooDeep",
+     [](json& p) { p["elements"][0]["parameters"]["ironData"] = json::parse(Nested(300, "1")); },
+     kGoodSession,
+     {"project.json", "/elements/0/parameters/ironData/0/0", "nested deeper than 256 levels"}},
+    {"NotJson", [](json& p) { p = "{"; }, kGoodSession, {"project.json", "not JSON"}, "{"},
+    // Numbers out of the range of their fields: never wrapped, never converted when they do not fit.
+    {"LayerIndexBeyondInt16", [](json& p) { p["layers"][1]["index"] = 70000; }, kGoodSession,
+     {"project.json", "/layers/1/index: 70000", "-32768 to 32767"}},
+    {"NegativeFlagWord", [](json& p) { p["layers"][1]["flags"] = -1; }, kGoodSession, {"/layers/1/flags: -1"}},
+    {"FractionalStory", [](json& p) { p["elements"][2]["story"] = 0.5; }, kGoodSession, {"/elements/2/story: 0.5"}},
+    {"HugeElementType", [](json& p) { p["elements"][0]["type"] = 1e300; }, kGoodSession, {"/elements/0/type: 1e+300"}},
+    {"UnknownElementType", [](json& p) { p["elements"][0]["type"] = 3; }, kGoodSession, {"/elements/0/type: 3"}},
+    {"InfinitePosition", [](json& p) { p["elements"][0]["position"][0] = "1e999"; }, kGoodSession,
+     {"/elements/0/position/0: 1e999", "number overflow"}, "1e999"},
+    {"HugeMenuId", nullptr, R"({"steps": [{"menu": 1e300}]})", {"session.json", "/steps/0/menu: 1e+300"}},
+    {"PaletteSizeBeyondShort", nullptr, R"({"steps": [{"palette": {"resize": [70000, 40]}}]})",
+     {"/steps/0/palette/resize/0: 70000"}},
+    // Inconsistent projects.
+    {"TwoElementsWithOneGuid", [](json& p) { p["elements"][1]["guid"] = p["elements"][0]["guid"]; }, kGoodSession,
+     {"/elements/1/guid", "7A3E1B20-0000-4000-8000-000000000101", "a second element with this GUID"}},
+    {"TwoLayersWithOneIndex", [](json& p) { p["layers"][1]["index"] = 1; }, kGoodSession,
+     {"/layers/1/index: 1", "a second layer"}},
+    {"CurrentDatabaseMissing",
+     [](json& p) { p["currentDatabase"] = "7A3E1B20-0000-4000-8000-0000000000FF"; }, kGoodSession,
+     {"/currentDatabase", "no database has this id"}},
+    {"ElementOnNoLayer", [](json& p) { p["elements"][0]["layer"] = 9; }, kGoodSession,
+     {"/elements/0/layer: 9", "no layer has this index"}},
+    {"PartNoLibraryHolds",
+     [](json& p) {
+         p["libraries"] = {(std::filesystem::path(TOLVANE_AC22_INT).parent_path() / "Quarn_Reinforcement.lcf").string()};
+         p["elements"][0]["part"] = "{11111111-2222-3333-4444-555555555555}-{00000000-0000-0000-0000-000000000000}";
+     },
+     kGoodSession,
+     {"/elements/0/part", "{11111111-2222-3333-4444-555555555555}", "no library of the project holds this part"}},
+    // Sessions that name what the project lacks, or steps the host does not know.
+    {"SelectionTwice", nullptr,
+     R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-000000000101", "7A3E1B20-0000-4000-8000-000000000101"]}]})",
+     {"/steps/0/select/1", "selected twice"}},
+    {"SelectionOfNoElement", nullptr, R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-0000000009FF"]}]})",
+     {"/steps/0/select/0", "no element of the project"}},
+    {"UnknownStep", nullptr, R"({"steps": [{"menu": 32511}, {"dance": 1}]})", {"/steps/1", "not a session step"}},
+    {"UnknownCodePage", nullptr, R"({"steps": [{"code page": "EBCDIC"}]})", {"/steps/0/code page: \"EBCDIC\""}},
+};
+
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& tested)
+{
+    return tested.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(HostSim, RefusedFiles, testing::ValuesIn(kRefusals), CaseName<Refusal>);
+
+TEST(HostSim, RefusesALibraryContainerNestedTooDeepNamingIt)
+{
+    const Tests::TempFolder folder;
+    std::ofstream(folder.Path() / "deep.lcf") << R"({"format": "library container 1", "parts": )" + Nested(5000, "") + "}";
+    json project = ExampleProject();
+    project["libraries"] = {"deep.lcf"};
+    const Tests::ProcessResult run = Tests::RunHostSim(folder, project.dump(), kGoodSession);
+    EXPECT_EQ(run.exitStatus, 2) << run.err;
+    EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    EXPECT_NE(run.err.find("deep.lcf: /parts/0/0"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("nested deeper than 256 levels"), std::string::npos) << run.err;
+}
+
+struct NotAsWritten {
+    const char* name;
+    std::string session;
+    std::string unanswered;  // what hostsim prints as unanswered
+};
+
+void PrintTo(const NotAsWritten& session, std::ostream* out) { *out << session.name; }
+
+class SessionsNotPlayedAsWritten : public testing::TestWithParam<NotAsWritten> {};
+
+TEST_P(SessionsNotPlayedAsWritten, UnloadTheAddOnAndExitWithOne)
+{
+    const Tests::TempFolder folder;
+    std::ifstream project(Tests::ExampleProject());
+    const Tests::ProcessResult run = Tests::RunHostSim(
+        folder, std::string(std::istreambuf_iterator<char>(project), {}), GetParam().session);
+    EXPECT_EQ(run.exitStatus, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("unanswered: " + GetParam().unanswered), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with("load: Tolvane_AC22_int.so unloaded\n")) << run.out;
+}
+
+const NotAsWritten kNotAsWritten[] = {
+    {"UnknownMenuItem", R"({"steps": [{"menu": "Dance"}]})", "no menu item Dance"},
+    {"NoControlBesideTheLabel",
+     R"({"steps": [{"menu": "Load library / start toolbar"}, {"palette": {"click": "Dance"}}]})", "palette: "},
+    {"InteractionLeftUnanswered",
+     R"({"steps": [{"menu": "Load library / start toolbar"}, {"palette": {"click": "Cutting List"}}]})", "dialog 32510"},
+    {"AnswerNeverAskedFor", R"({"steps": [{"answer": {"file": "cancel"}}]})", "1 queued answer(s) never asked for"},
+};
+
+INSTANTIATE_TEST_SUITE_P(HostSim, SessionsNotPlayedAsWritten, testing::ValuesIn(kNotAsWritten),
+                         CaseName<NotAsWritten>);
+
+TEST(HostSim, ShowsRegularFilesOnlyAndUpToItsLimit)
+{
+    const Tests::TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "folder");
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    std::ofstream(folder.Path() / "big.txt") << std::string((1u << 20) + 1, 'x');
+    std::ofstream(folder.Path() / "small.txt") << "a\tb";
+    const Tests::ProcessResult run = Tests::RunHostSim(
+        folder, std::nullopt,
+        R"({"steps": [{"show file": "folder"}, {"show file": "pipe"}, {"show file": "big.txt"},
+                      {"show file": "small.txt"}, {"show file": "missing.txt"}]})");
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_FALSE(run.timedOut) << "a pipe is never opened";
+    for (const char* line : {"file: \"folder\" is not a regular file; not shown",
+                             "file: \"pipe\" is not a regular file; not shown",
+                             "file: \"big.txt\" is larger than 1048576 bytes; not shown",
+                             "file: \"small.txt\" holds 3 bytes: a\\tb", "file: no file \"missing.txt\""})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "HostSimRun.hpp"
+
+#include <fstream>
+
+#include "Deliverables.hpp"
+
+namespace Tests {
+
+std::filesystem::path HostSimProgram() { return HOSTSIM; }
+std::filesystem::path ExampleProject() { return std::filesystem::path(EXAMPLES) / "project.json"; }
+std::filesystem::path ExampleSession() { return std::filesystem::path(EXAMPLES) / "session.json"; }
+
+ProcessResult RunHostSim(const TempFolder& folder, const std::optional<std::string>& project,
+                         const std::string& session, const std::vector<std::string>& extra)
+{
+    constexpr std::chrono::seconds kTimeLimit{30};
+    std::vector<std::string> arguments{"--addon", DeliverablePath(Build::English22).string()};
+    if (project) {
+        std::ofstream(folder.Path() / "project.json", std::ios::binary) << *project;
+        arguments.insert(arguments.end(), {"--project", "project.json"});
+    }
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    std::ofstream(folder.Path() / "session.json", std::ios::binary) << session;
+    arguments.push_back("session.json");
+    return RunProcess(HostSimProgram(), arguments, folder.Path(), kTimeLimit);
+}
+
+}  // namespace Tests

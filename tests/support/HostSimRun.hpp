@@ -1,0 +1,23 @@
+#pragma once
+// hostsim run as a user runs it: the English build, a project and a session written into a folder.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.hpp"
+#include "TempFolder.hpp"
+
+namespace Tests {
+
+std::filesystem::path HostSimProgram();
+// The shipped example's project and session files.
+std::filesystem::path ExampleProject();
+std::filesystem::path ExampleSession();
+
+// Writes the session (and the project, when there is one) as "session.json" and "project.json" into
+// the folder and plays them there with the English build, with the extra arguments given.
+ProcessResult RunHostSim(const TempFolder& folder, const std::optional<std::string>& project,
+                         const std::string& session, const std::vector<std::string>& extra = {});
+
+}  // namespace Tests
