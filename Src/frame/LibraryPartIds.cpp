@@ -56,7 +56,7 @@ bool HasMainGuid(std::string_view uniqueId, const LibraryPartId& id)
     return uniqueId.size() >= kMainGuidLength && uniqueId.substr(0, kMainGuidLength) == id.mainGuid;
 }
 
-std::optional<LibraryPart> LibraryPartOf(Int32 libInd)
+std::optional<std::string> LibraryPartUniqueId(Int32 libInd)
 {
     API_LibPart libPart{};
     libPart.index = libInd;
@@ -65,7 +65,11 @@ std::optional<LibraryPart> LibraryPartOf(Int32 libInd)
     if (error != NoError)
         return std::nullopt;
     const char* idEnd = std::find(std::begin(libPart.ownUnID), std::end(libPart.ownUnID), '\0');
-    const std::string_view uniqueId(libPart.ownUnID, static_cast<std::size_t>(idEnd - libPart.ownUnID));
+    return std::string(libPart.ownUnID, static_cast<std::size_t>(idEnd - libPart.ownUnID));
+}
+
+std::optional<LibraryPart> LibraryPartWithUniqueId(std::string_view uniqueId)
+{
     for (const LibraryPartId& id : kLibraryPartIds) {
         if (HasMainGuid(uniqueId, id))
             return id.part;

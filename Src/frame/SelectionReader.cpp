@@ -3,11 +3,11 @@
 #include "ACAPI.hpp"
 #include "GS/Memory.hpp"
 
-SelectionRead ReadSelection(bool ignorePartialSelection)
+SelectionRead ReadSelection()
 {
     SelectionRead selection;
     API_SelectionInfo info;
-    selection.error = ACAPI_Selection_Get(&info, &selection.entries, true, ignorePartialSelection);
+    selection.error = ACAPI_Selection_Get(&info, &selection.entries, true, true);
     const GS::HandleOwner marquee(info.marquee);
     selection.type = info.typeID;
     return selection;

@@ -85,7 +85,7 @@ void RunListScript(PlacementManager& manager, const API_Element& element, MemoOw
 
 void FillExistingList(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
 {
-    const LayerUnlockGuard unlocked(element.header.layer);
+    const LayerUnlockGuard unlocked(element.header.layer, manager.lockLost);
     if (!manager.withoutPlacement && !HandBackParameters(element, memo.Memo())) {
         manager.noFinalMessage = true;
         return;
@@ -136,7 +136,7 @@ void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const
         manager.noFinalMessage = true;
         return;
     }
-    const LayerUnlockGuard listLayerUnlocked(manager.listLayer);
+    const LayerUnlockGuard listLayerUnlocked(manager.listLayer, manager.lockLost);
     if (existing)
         FillExistingList(manager, element, memo);
     else

@@ -11,11 +11,17 @@ ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(e
             element.header.guid = guid;
         }
     }
-    if ((loadFlags & kLoadMemo) != 0) {
-        memo.emplace(guid, APIMemoMask_All);
-        if (memo->Result() != NoError)
-            ReleaseMemo(memo->Memo());
-    }
+    if ((loadFlags & kLoadMemo) != 0)
+        LoadMemo();
     if ((loadFlags & kLoadPolygons) != 0)
         polygons = GetElementPolygons(guid, false);
+}
+
+void ElementData::LoadMemo()
+{
+    if (memo)
+        return;
+    memo.emplace(guid, APIMemoMask_All);
+    if (memo->Result() != NoError)
+        ReleaseMemo(memo->Memo());
 }

@@ -24,6 +24,8 @@ public:
 
     // Whether the element record was asked for and delivered.
     bool HasElement() const { return element.header.typeID != API_ZombieElemID; }
+    // Loads the memo, every part of it, unless it is loaded already.
+    void LoadMemo();
 
     API_Guid guid;
     API_Element element{};

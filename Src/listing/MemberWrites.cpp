@@ -30,7 +30,7 @@ void SetElementIdText(API_ElementMemo& memo, const std::string& id)
 // Reads the object, gives it the element ID text, lets `write` set each of its parameters in list
 // order and, unless withoutPlacement, changes the object, with its layer unlocked around the change
 // when it is locked. An object one of whose parameters cannot be written is not changed at all.
-void WriteMember(const API_Guid& guid, const std::string& elementId, bool withoutPlacement,
+void WriteMember(const API_Guid& guid, const std::string& elementId, bool withoutPlacement, bool& lockLost,
                  const ParameterWriter& write)
 {
     API_Element element{};
@@ -47,7 +47,7 @@ void WriteMember(const API_Guid& guid, const std::string& elementId, bool withou
         written = write(record) == NoError && written;
     if (withoutPlacement || !written)
         return;
-    const LayerUnlockGuard unlocked(element.header.layer);
+    const LayerUnlockGuard unlocked(element.header.layer, lockLost);
     API_Element mask;
     MarkEveryField(mask);
     ACAPI_Element_Change(&element, &mask, &memo.Memo(), APIMemoMask_All, true);
@@ -76,7 +76,8 @@ std::vector<std::string> RebasedRowIds(const ComplexIronProperties& member, cons
 
 }  // namespace
 
-void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefix, bool withoutPlacement)
+void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefix, bool withoutPlacement,
+                           bool& lockLost)
 {
     const IronProperties& properties = group.properties;
     const auto counting = std::min(static_cast<std::size_t>(properties.DataCount()), properties.data.size());
@@ -94,10 +95,11 @@ void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefi
         return NoError;
     };
     for (const IronProperties* member : group.members)
-        WriteMember(member->elementGuid, group.id, withoutPlacement, write);
+        WriteMember(member->elementGuid, group.id, withoutPlacement, lockLost, write);
 }
 
-void WriteComplexGroupMembers(ComplexIronArrayByProperty& group, Int32 groupPosition, bool withoutPlacement)
+void WriteComplexGroupMembers(ComplexIronArrayByProperty& group, Int32 groupPosition, bool withoutPlacement,
+                              bool& lockLost)
 {
     for (ComplexIronProperties* member : group.members) {
         std::vector<std::string> rowIds = RebasedRowIds(*member, group.id, groupPosition);
@@ -108,7 +110,7 @@ void WriteComplexGroupMembers(ComplexIronArrayByProperty& group, Int32 groupPosi
                 Parameters::WriteText(record, group.id);
             return NoError;
         };
-        WriteMember(member->elementGuid, group.id, withoutPlacement, write);
+        WriteMember(member->elementGuid, group.id, withoutPlacement, lockLost, write);
         member->ids = std::move(rowIds);
     }
 }

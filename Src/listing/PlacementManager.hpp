@@ -40,6 +40,7 @@ public:
     Int16 listLayer = -1;             // layer of the first reinforcement object collected, for a new list
     bool placeList = false;           // the writer fills the found list or places a new one
     bool noFinalMessage = false;      // the command shows no closing message
+    bool lockLost = false;            // the writer could not lock a layer again after its change
     bool silent = false;              // no progress window; every collected record counts as listed
 
     // The collection phase, first of every run: reads the objects the request covers in the current
@@ -83,6 +84,4 @@ public:
     // The decimal text of the first number 1, 2, 3 ... that no group of the array has as its ID.
     static std::string NextFreeIronID(const IronGroups& groups);
     static std::string NextFreeComplexID(const ComplexGroups& groups);
-    // Sorts positions in place, largest first.
-    static void SortIndicesDescending(std::vector<Int32>& positions);
 };

@@ -4,7 +4,9 @@
 #include "RS/Resources.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/PhaseProgress.hpp"
+#include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/UndoableStep.hpp"
 #include "listing/CuttingListStage.hpp"
 #include "listing/MemberWrites.hpp"
 #include "listing/PlacementManager.hpp"
@@ -25,16 +27,21 @@ GSErrCode RewriteListingData(PlacementManager& manager, IronGroups& groups, Comp
     Int32 step = 0;
     for (const auto& group : groups) {
         progress.Show(step++);
-        WriteIronGroupMembers(*group, idPrefix, manager.withoutPlacement);
+        WriteIronGroupMembers(*group, idPrefix, manager.withoutPlacement, manager.lockLost);
     }
     if (complexGroups != nullptr) {
         for (std::size_t k = 0; k < complexGroups->size(); ++k) {
             progress.Show(step++);
-            WriteComplexGroupMembers(*(*complexGroups)[k], static_cast<Int32>(k + 1), manager.withoutPlacement);
+            WriteComplexGroupMembers(*(*complexGroups)[k], static_cast<Int32>(k + 1), manager.withoutPlacement,
+                                     manager.lockLost);
         }
     }
     progress.CloseWindow();
     WriteCuttingList(manager, groups, complexGroups);
+    if (manager.lockLost) {
+        ReportMessage(MessageEntry::kLockLost);
+        manager.noFinalMessage = true;
+    }
     return NoError;
 }
 
@@ -44,7 +51,9 @@ bool PlacementManager::RunRewriteListingData(IronGroups& groups, ComplexGroups* 
 {
     char name[256] = {};
     RSGetIndString(name, sizeof name, ResId::kAddOnName, AddOnNameEntry::kName, ACAPI_GetOwnResModule());
-    ACAPI_CallUndoableCommand(GS::UniString(name, CC_Default),
-                              [&] { return RewriteListingData(*this, groups, complexGroups, idPrefix); });
-    return true;
+    const bool written = RunUndoableStep(GS::UniString(name, CC_Default),
+                                         [&] { return RewriteListingData(*this, groups, complexGroups, idPrefix); });
+    if (!written)
+        noFinalMessage = true;
+    return written;
 }

@@ -30,7 +30,7 @@ void VasalasPaletta::DisableAllRowsButCuttingList()
 
 void VasalasPaletta::DisableRowsBySelection()
 {
-    const SelectionRead selection = ReadSelection(true);
+    const SelectionRead selection = ReadSelection();
     if (selection.error != NoError) {
         DisableAllRowsButCuttingList();
         return;

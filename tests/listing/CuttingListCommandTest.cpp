@@ -69,6 +69,33 @@ TEST_F(CuttingListCommand, FillsTheExistingListAndSaysSo)
     EXPECT_EQ(host.Progress().windows.back().title, u"Optimization");
 }
 
+// A run whose writing did not happen, or did not end as it must, never closes with its success.
+TEST_F(CuttingListCommand, AWriterTheHostRefusesSaysThatNothingWasWritten)
+{
+    const API_Guid rebar = Rebar(u"", 3.0);
+    const API_Guid list = project.Place(Part::List, {.at = {20, 0}});
+    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_CallUndoableCommand", 1, APIERR_GENERAL);
+    ClickCuttingList();
+    EXPECT_EQ(Reports(), std::vector<std::string>{"The project could not be changed; nothing was written!"});
+    EXPECT_EQ(IdOf(rebar), u"");
+    EXPECT_TRUE(ListedIds(list).empty());
+    EXPECT_TRUE(host.Undo().Steps().empty());
+    EXPECT_FALSE(host.Progress().AnyOpen());
+}
+
+TEST_F(CuttingListCommand, ALayerThatCannotBeLockedAgainIsSaidInPlaceOfTheSuccess)
+{
+    const Int16 locked = project.AddLayer("Rebars", Model::kLayerLocked);
+    const API_Guid rebar = Rebar(u"", 3.0, {.layer = locked});
+    project.Place(Part::List, {.at = {20, 0}});
+    Host::Runtime::Get().user.Queue(Host::DialogAnswer{32510, {{Host::DialogStep::Action::Click, 1, u"", 0}}});
+    // The member's unlock goes through; its lock and the retry are refused.
+    Host::Runtime::Get().faults.FailFromNthCallOf("ACAPI_Attribute_Modify", 2, APIERR_GENERAL);
+    ClickCuttingList();
+    EXPECT_EQ(Reports(), std::vector<std::string>{"A locked layer could not be locked again!"});
+    EXPECT_EQ(IdOf(rebar), u"1") << "what was written stays";
+}
+
 TEST_F(CuttingListCommand, WithoutAListTheUserPlacesOneAndNothingIsSaid)
 {
     Rebar(u"");

@@ -143,11 +143,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextFreeIronID,
                                          FreeIdCase{{"A1", "99999999999999999999999"}, "1"},
                                          FreeIdCase{{"2", "0"}, "1"}));
 
-TEST(SortIndicesDescending, PutsTheLargestFirst)
-{
-    std::vector<Int32> positions{3, 7, 2, 9, 7};
-    PlacementManager::SortIndicesDescending(positions);
-    EXPECT_EQ(positions, (std::vector<Int32>{9, 7, 7, 3, 2}));
-}
-
 }  // namespace

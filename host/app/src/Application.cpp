@@ -201,9 +201,10 @@ bool Application::PickMenu(Int16 menuId, Int32 itemIndex)
     return false;
 }
 
-void Application::Select(const std::vector<API_Guid>& elements)
+void Application::Select(const std::vector<API_Guid>& elements, const std::vector<API_Guid>& partly)
 {
     project_.selection = elements;
+    project_.partlySelected = partly;
     NotifySelectionChange(*this);
 }
 

@@ -97,13 +97,13 @@ PlacedObject ObjectFromJson(const JsonField& node)
     return object;
 }
 
-// A relative library location is taken from the project file's folder; the host keeps it absolute.
+// A relative library location is taken from the project file's folder; the host keeps it normalised.
 Library LibraryFromJson(const JsonField& node, const std::filesystem::path& projectFolder)
 {
-    const std::filesystem::path location =
-        std::filesystem::absolute(projectFolder / std::filesystem::path(node.Text())).lexically_normal();
+    const std::filesystem::path written = node.Text();
     std::error_code error;
-    if (!std::filesystem::is_regular_file(location, error))
+    const std::filesystem::path location = std::filesystem::weakly_canonical(projectFolder / written, error);
+    if (error || !std::filesystem::is_regular_file(location, error))
         node.Refuse("no library container at " + location.string());
     return LoadLibraryContainer(location);
 }

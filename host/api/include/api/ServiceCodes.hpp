@@ -26,6 +26,8 @@ inline constexpr API_ServiceCode CPWD = FourCC("CPWD");  // close progress
 namespace GoodiesCode {
 inline constexpr API_ServiceCode NTOE = FourCC("NTOE");  // selection entry -> element head
 inline constexpr API_ServiceCode RPAS = FourCC("RPAS");  // runs an object's parameter script: API_Elem_Head*, UInt32* option
+// The option word of RPAS that runs the parameter script; the host refuses any other.
+inline constexpr UInt32 RunParameterScriptOption = 0x10000000;
 }  // namespace GoodiesCode
 
 namespace DatabaseCode {

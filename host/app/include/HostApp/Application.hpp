@@ -76,8 +76,9 @@ public:
     bool PickMenu(std::u16string_view itemText);
     bool PickMenu(Int16 menuId, Int32 itemIndex);
 
-    // The user selects elements (in this order); the add-on's selection handler hears of it.
-    void Select(const std::vector<API_Guid>& elements);
+    // The user selects elements (in this order), those in `partly` only partly, as a marquee does; the
+    // add-on's selection handler hears of it.
+    void Select(const std::vector<API_Guid>& elements, const std::vector<API_Guid>& partly = {});
 
     Model::Project& Project() { return project_; }
     void SetProject(Model::Project project) { project_ = std::move(project); }

@@ -67,7 +67,8 @@ struct Project {
     std::vector<Story> stories;
     std::vector<Database> databases;  // the floor plan first
     std::vector<Element> elements;  // new ones come through AddElement, which keeps the index in step
-    std::vector<API_Guid> selection;  // in selection order
+    std::vector<API_Guid> selection;       // in selection order
+    std::vector<API_Guid> partlySelected;  // those of the selection the user's marquee only partly covers
     API_Guid currentDatabase;
     Int16 currentStory = 0;
     std::vector<Library> libraries;  // the project's library list, in search order
