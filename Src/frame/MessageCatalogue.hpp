@@ -55,6 +55,7 @@ inline constexpr Int16 kInvalidRebarData = 55;
 inline constexpr Int16 kComplexMembersOnly = 56;
 inline constexpr Int16 kNoMeshHighlight = 57;
 inline constexpr Int16 kCannotWriteFile = 58;
+inline constexpr Int16 kIdTooLong = 59;
 inline constexpr Int16 kNothingWritten = 60;
 inline constexpr Int16 kLockLost = 61;
 inline constexpr Int16 kSelectSlabs = 62;

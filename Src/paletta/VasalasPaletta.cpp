@@ -2,6 +2,7 @@
 
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
+#include "complex/CreateCommands.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/CuttingListCommand.hpp"
@@ -183,4 +184,35 @@ void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
     default:
         break;
     }
+}
+
+// Runs the command of the clicked push menu's row that its shown item selects, after the palette's
+// prologue: Create starts the row's create command; Edit runs the prologue only. A click toggles the
+// check state, which is set again: the push menus stay checked.
+void VasalasPaletta::PushMenuCheckChanged(const DG::PushMenuCheckChangeEvent& ev)
+{
+    const PaletteRow* row = ev.GetSource() != nullptr ? RowOfControl(ev.GetSource()->GetId()) : nullptr;
+    if (row == nullptr || row->pushMenu == nullptr)
+        return;
+    if (ev.WasStateChange())
+        row->pushMenu->Check();
+    const std::shared_ptr<DG::PushMenuCheck> pushMenu = row->pushMenu;
+    const Int32 rowNumber = static_cast<Int32>(row - rows_.data());
+    RunWithPrologue([pushMenu, rowNumber] {
+        if (pushMenu->GetSelectedItem() != CreateItem)
+            return;
+        switch (rowNumber) {
+        case CrowningRow:
+            CreateCrowning();
+            break;
+        case BeamRow:
+            CreateBeam();
+            break;
+        case ColumnRow:
+            CreateColumn();
+            break;
+        default:
+            break;
+        }
+    });
 }

@@ -89,6 +89,7 @@ const NamedEntry kNamedEntries[] = {
      "Complex elements can only contain bars, stirrups and concrete blocks!"},
     {ResId::kMessages, MessageEntry::kNoMeshHighlight, "Do not highlight any of the mesh elements!"},
     {ResId::kMessages, MessageEntry::kCannotWriteFile, "Could not write the file!"},
+    {ResId::kMessages, MessageEntry::kIdTooLong, "ID must be at most 255 characters long!"},
     {ResId::kMessages, MessageEntry::kNothingWritten, "The project could not be changed; nothing was written!"},
     {ResId::kMessages, MessageEntry::kLockLost, "A locked layer could not be locked again!"},
     {ResId::kMessages, MessageEntry::kSelectSlabs, "Select slab element(s)!"},

@@ -74,7 +74,9 @@ Application::Application()
     InstallElementListServices(table_);
     InstallDatabaseServices(table_);
     InstallModel3DServices(table_);
+    InstallPreferenceServices(table_);
     InstallAutomateServices(table_);
+    InstallUserDataServices(table_);
 }
 
 Application::~Application()

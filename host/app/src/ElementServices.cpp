@@ -22,13 +22,6 @@ bool IsLocked(const Model::Element& element)
 
 std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
 
-// Changes of the model outside undoable commands are allowed, and recorded as such.
-void NoteModelChange(const Application& host, const std::string& change)
-{
-    if (!host.InUndoableCommand())
-        Runtime::Get().journal.Record("model", change + " outside an undoable command");
-}
-
 // Whether a mask marks a field: any of the field's bytes in the mask is not zero. The field is never
 // read as its type, since a mask's bytes need not form a value of it.
 template <class Field>
@@ -269,6 +262,12 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
 }
 
 }  // namespace
+
+void NoteModelChange(const Application& host, const std::string& change)
+{
+    if (!host.InUndoableCommand())
+        Runtime::Get().journal.Record("model", change + " outside an undoable command");
+}
 
 const Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
 {

@@ -18,8 +18,11 @@
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
 #include "api/PointInput.hpp"
+#include "api/Preferences.hpp"
 #include "api/ServiceCodes.hpp"
 #include "api/Types.hpp"
+#include "api/UserControls.hpp"
+#include "api/UserData.hpp"
 #include "api/View.hpp"
 
 GSErrCode ACAPI_KeepInMemory(bool keepIn);
@@ -103,3 +106,15 @@ GSErrCode ACAPI_3D_GetComponent(API_Component3D* component);
 
 // The services that drive the current window: zoom, rebuild, save as a picture.
 GSErrCode ACAPI_Automate(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr);
+
+// Stores the add-on's preferences record, written on this platform, in the host's store.
+GSErrCode ACAPI_SetPreferences(Int32 version, GSSize nByte, const void* data);
+// The stored record's version and size, and the platform sign it was written with; the record itself
+// too when data is given, which must hold nByte bytes as given. No record answers version 0, size 0.
+GSErrCode ACAPI_GetPreferences_Platform(Int32* version, GSSize* nByte, void* data, GSPlatformSign* platformSign);
+
+// Stores a copy of the record's bytes as the element's user data, in place of any it had.
+GSErrCode ACAPI_Element_SetUserData(const API_Elem_Head* head, const API_ElementUserData* userData);
+// The element's user data in a new handle, which the caller frees; an error when it carries none.
+GSErrCode ACAPI_Element_GetUserData(const API_Elem_Head* head, API_ElementUserData* userData);
+

@@ -201,7 +201,27 @@ GSErrCode ACAPI_3D_GetComponent(API_Component3D* component)
     return Forward<&API_HostFunctionTable::get3DComponent>(component);
 }
 
+GSErrCode ACAPI_SetPreferences(Int32 version, GSSize nByte, const void* data)
+{
+    return Forward<&API_HostFunctionTable::setPreferences>(version, nByte, data);
+}
+
+GSErrCode ACAPI_GetPreferences_Platform(Int32* version, GSSize* nByte, void* data, GSPlatformSign* platformSign)
+{
+    return Forward<&API_HostFunctionTable::getPreferencesPlatform>(version, nByte, data, platformSign);
+}
+
 GSErrCode ACAPI_Automate(API_ServiceCode code, void* par1, void* par2)
 {
     return Forward<&API_HostFunctionTable::automate>(code, par1, par2);
+}
+
+GSErrCode ACAPI_Element_SetUserData(const API_Elem_Head* head, const API_ElementUserData* userData)
+{
+    return Forward<&API_HostFunctionTable::elementSetUserData>(head, userData);
+}
+
+GSErrCode ACAPI_Element_GetUserData(const API_Elem_Head* head, API_ElementUserData* userData)
+{
+    return Forward<&API_HostFunctionTable::elementGetUserData>(head, userData);
 }

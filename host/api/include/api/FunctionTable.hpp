@@ -23,6 +23,8 @@
 #include "api/LibraryParts.hpp"
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
+#include "api/Preferences.hpp"
+#include "api/UserData.hpp"
 #include "api/Types.hpp"
 #include "api/View.hpp"
 
@@ -134,4 +136,16 @@ struct API_HostFunctionTable {
     // The services that drive the current window by code (zoom, rebuild, save as a picture, whose file
     // is the caller's); APIERR_BADPARS for an unknown code.
     GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
+
+    // Stores a copy of the caller's record in the host's preference store.
+    GSErrCode (*setPreferences)(UInt64 context, Int32 version, GSSize nByte, const void* data);
+    // The stored record's version, size and platform sign, and its bytes into the caller's buffer when
+    // data is given; APIERR_BADPARS when that buffer is smaller than the record.
+    GSErrCode (*getPreferencesPlatform)(UInt64 context, Int32* version, GSSize* nByte, void* data,
+                                        GSPlatformSign* platformSign);
+    // Stores a copy of the caller's bytes as the element's user data; APIERR_BADID for an unknown element.
+    GSErrCode (*elementSetUserData)(UInt64 context, const API_Elem_Head* head, const API_ElementUserData* userData);
+    // The element's user data in a new handle, the caller's to free; APIERR_BADID for an unknown element
+    // or one without user data, APIERR_GENERAL when the handle cannot be made.
+    GSErrCode (*elementGetUserData)(UInt64 context, const API_Elem_Head* head, API_ElementUserData* userData);
 };

@@ -14,6 +14,7 @@
 #include "HostApp/ParameterScripts.hpp"
 #include "HostApp/PointInputLog.hpp"
 #include "HostApp/ProgressLog.hpp"
+#include "HostApp/StoredPreferences.hpp"
 #include "HostApp/UndoHistory.hpp"
 #include "HostApp/ViewState.hpp"
 #include "Model/Project.hpp"
@@ -94,6 +95,8 @@ public:
     UInt64 Context() const { return context_; }
 
     bool suspendGroups = false;
+    // The add-on's record in the preference store; hostsim keeps it in a file between runs.
+    std::optional<StoredPreferences> preferences;
     // The host's temporary folder (special folder 7); none when the host has none.
     std::optional<std::filesystem::path> temporaryFolder;
     // A test's last change of every parameter list the host hands out in a memo, to give the add-on

@@ -17,6 +17,7 @@ using GSErrCode = Int32;
 using GSPtr = char*;
 using GSHandle = char**;
 using GSConstHandle = const char* const*;
+using GSSize = Int32;
 
 inline constexpr GSErrCode NoError = 0;
 inline constexpr GSErrCode APIERR_GENERAL = static_cast<GSErrCode>(0x81060001u);
