@@ -64,6 +64,7 @@ inline constexpr Int16 kElementNotEditable = 64;
 inline constexpr Int16 kWallPlaneNotVertical = 65;
 inline constexpr Int16 kNeitherRebarNorMesh = 66;
 inline constexpr Int16 kReinforcementMismatch = 67;
+inline constexpr Int16 kWallNotFourCornered = 68;
 inline constexpr Int16 kSingleRebarPartMissing = 69;
 
 }  // namespace MessageEntry

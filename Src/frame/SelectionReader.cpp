@@ -3,11 +3,11 @@
 #include "ACAPI.hpp"
 #include "GS/Memory.hpp"
 
-SelectionRead ReadSelection()
+SelectionRead ReadSelection(bool ignorePartialSelection)
 {
     SelectionRead selection;
     API_SelectionInfo info;
-    selection.error = ACAPI_Selection_Get(&info, &selection.entries, true, true);
+    selection.error = ACAPI_Selection_Get(&info, &selection.entries, true, ignorePartialSelection);
     const GS::HandleOwner marquee(info.marquee);
     selection.type = info.typeID;
     return selection;

@@ -1,6 +1,6 @@
 #pragma once
-// The one reader of the host's selection: the elements selected on layers that can be edited, partial
-// selections passed over, read in one call, the marquee handle the host hands out released at once.
+// The one reader of the host's selection: the elements selected on layers that can be edited, read in
+// one call, the marquee handle the host hands out released at once.
 
 #include "GS/Array.hpp"
 #include "api/Elements.hpp"
@@ -12,4 +12,5 @@ struct SelectionRead {
     GS::Array<API_Neig> entries;  // in the order of the selection
 };
 
-SelectionRead ReadSelection();
+// Elements only partly selected are passed over unless asked for.
+SelectionRead ReadSelection(bool ignorePartialSelection = true);

@@ -10,6 +10,7 @@
 #include "paletta/CommandPrologue.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteInstance.hpp"
+#include "slabwall/ReinforcementCommand.hpp"
 
 namespace {
 
@@ -35,6 +36,21 @@ constexpr short kLabelWidth = 52;
 constexpr short kLabelHeight = 16;
 
 short Coord(Int32 value) { return static_cast<short>(value); }
+
+// After the slab and wall command has taken its hosts, the rows that work on a selection stay off
+// until the selection changes; Cutting List stays as it is.
+void SwitchSelectionRowsOff()
+{
+    VasalasPaletta* palette = GetPalette();
+    if (palette == nullptr)
+        return;
+    palette->SetCrowningStatus(false);
+    palette->SetBeamStatus(false);
+    palette->SetColumnStatus(false);
+    palette->SetSlabStatus(false);
+    palette->SetWallStatus(false);
+    palette->SetExportStatus(false);
+}
 
 DG::Rect ControlRect(short x, short y) { return {{Coord(x + kControlIndent), y}, kControlSize, kControlSize}; }
 
@@ -175,6 +191,12 @@ void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
     if (row == nullptr)
         return;
     switch (static_cast<Int32>(row - rows_.data())) {
+    case SlabRow:
+        RunWithPrologue([] { ReinforceSelectedElements(API_SlabID, SwitchSelectionRowsOff); });
+        break;
+    case WallRow:
+        RunWithPrologue([] { ReinforceSelectedElements(API_WallID, SwitchSelectionRowsOff); });
+        break;
     case CuttingListRow:
         RunWithPrologue([] { RunCuttingListPlacement(CollectionScope::SelectionOrEvery, false); });
         break;

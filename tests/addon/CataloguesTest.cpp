@@ -101,6 +101,8 @@ const NamedEntry kNamedEntries[] = {
      "Error: the selected object neither rebar nor mesh. Please try again!"},
     {ResId::kMessages, MessageEntry::kReinforcementMismatch,
      "Error: position of reinforcement does not match with AC element. Please try again!"},
+    {ResId::kMessages, MessageEntry::kWallNotFourCornered,
+     "Error: the outline of the selected wall is not a four-cornered shape."},
     {ResId::kMessages, MessageEntry::kSingleRebarPartMissing,
      "Can't find 'rf_single_rebar' object! The library is not loaded or the product library is outdated!"},
     {ResId::kOtherTexts, OtherTextEntry::kContainerName, "Quarn_Reinforcement.lcf"},

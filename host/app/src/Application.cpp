@@ -1,5 +1,6 @@
 #include "HostApp/Application.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -77,6 +78,10 @@ Application::Application()
     InstallPreferenceServices(table_);
     InstallAutomateServices(table_);
     InstallUserDataServices(table_);
+    InstallElementLinkServices(table_);
+    InstallElementRelationServices(table_);
+    InstallElementDeleteServices(table_);
+    InstallObjectSettingsServices(table_);
 }
 
 Application::~Application()
@@ -242,6 +247,18 @@ Model::Element& Application::AddElement(Model::Element element)
     if (runningStep_ != nullptr)
         runningStep_->elements.Added(added);
     return added;
+}
+
+void Application::RemoveElement(const API_Guid& guid)
+{
+    auto& elements = project_.elements;
+    const auto found =
+        std::find_if(elements.begin(), elements.end(), [&guid](const Model::Element& e) { return e.head.guid == guid; });
+    if (found == elements.end())
+        return;
+    if (runningStep_ != nullptr)
+        runningStep_->elements.Removing(*found, static_cast<std::size_t>(found - elements.begin()));
+    elements.erase(found);
 }
 
 GSErrCode Application::RunPartScript(Model::Element& object) { return Host::RunPartScript(*this, object); }

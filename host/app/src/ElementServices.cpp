@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "GS/Guid.hpp"
+#include "HostElementRecords.hpp"
+#include "MaskFields.hpp"
 #include "Model/Guids.hpp"
 #include "ParameterRecords.hpp"
 #include "Services.hpp"
@@ -21,15 +23,6 @@ bool IsLocked(const Model::Element& element)
 }
 
 std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
-
-// Whether a mask marks a field: any of the field's bytes in the mask is not zero. The field is never
-// read as its type, since a mask's bytes need not form a value of it.
-template <class Field>
-bool IsMarked(const Field& maskField)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&maskField);
-    return std::any_of(bytes, bytes + sizeof(Field), [](unsigned char byte) { return byte != 0; });
-}
 
 // Takes one field of the record when the mask marks it.
 template <class Field, class Target>
@@ -104,6 +97,7 @@ GSErrCode ElementGet(UInt64 context, API_Element* element)
     element->header = found->head;
     if (found->head.typeID == API_ObjectID)
         element->object = ObjectRecordOf(found->object);
+    FillHostElementRecord(*found, *element);
     return NoError;
 }
 
@@ -112,6 +106,7 @@ GSErrCode DisposeMemo(API_ElementMemo* memo)
     DisposeParameterHandle(&memo->params);
     delete memo->elemInfoString;
     memo->elemInfoString = nullptr;
+    DisposeHostElementMemo(*memo);
     return NoError;
 }
 
@@ -135,7 +130,7 @@ GSErrCode ElementGetMemo(UInt64 context, const API_Guid* guid, API_ElementMemo* 
     }
     if ((mask & APIMemoMask_ElemInfoString) != 0)
         memo->elemInfoString = new GS::UniString(element->elementId);
-    return NoError;
+    return FillHostElementMemo(*element, mask, *memo);
 }
 
 GSErrCode DisposeElemMemoHdls(UInt64 context, API_ElementMemo* memo)

@@ -62,4 +62,14 @@ GSErrCode RebuildService();
 // SAVE: the view as a picture file, with the API_FileSavePars and the API_SavePars_Picture.
 GSErrCode SaveViewService(const void* filePars, const void* picturePars);
 
+// The services of slabs and walls as hosts of reinforcement.
+void InstallElementLinkServices(API_HostFunctionTable& table);
+void InstallElementRelationServices(API_HostFunctionTable& table);
+void InstallElementDeleteServices(API_HostFunctionTable& table);
+void InstallObjectSettingsServices(API_HostFunctionTable& table);
+// The object settings dialog (InterfaceCode::SETD): the tool's element type.
+GSErrCode ObjectSettingsService(const void* type);
+// Highlights (InterfaceCode::HGEL): a table of elements and colours, or none to remove them all.
+GSErrCode HighlightService(const void* table, const void* flag);
+
 }  // namespace Host

@@ -18,6 +18,7 @@
 #include "api/Attributes.hpp"
 #include "api/Databases.hpp"
 #include "api/ElementLists.hpp"
+#include "api/ElementRelations.hpp"
 #include "api/ElementRecords.hpp"
 #include "api/Elements.hpp"
 #include "api/LibraryParts.hpp"
@@ -148,4 +149,27 @@ struct API_HostFunctionTable {
     // The element's user data in a new handle, the caller's to free; APIERR_BADID for an unknown element
     // or one without user data, APIERR_GENERAL when the handle cannot be made.
     GSErrCode (*elementGetUserData)(UInt64 context, const API_Elem_Head* head, API_ElementUserData* userData);
+    // Slabs and walls as hosts of reinforcement: their outlines, links, observers and events.
+    // Changes the tool's defaults from the caller's record and memo, which stay the caller's;
+    // APIERR_BADID for an unknown part.
+    GSErrCode (*elementChangeDefaults)(UInt64 context, API_Element* element, API_ElementMemo* memo,
+                                       const API_Element* mask);
+    // Deletes the given elements; the heads stay the caller's.
+    GSErrCode (*elementDelete)(UInt64 context, API_Elem_Head** heads, Int32 count);
+    // The elements related to one (a wall's windows and doors) in new handles, released with
+    // disposeRelationHdls; APIERR_BADID for an unknown element, APIERR_GENERAL when a handle cannot be made.
+    GSErrCode (*elementGetRelations)(UInt64 context, const API_Guid* guid, API_ElemTypeID otherType,
+                                     API_ElementRelation* relation);
+    // Releases the handles of a relation record and nulls them.
+    GSErrCode (*disposeRelationHdls)(UInt64 context, API_ElementRelation* relation);
+    // Links one element to another; APIERR_BADID for an unknown element.
+    GSErrCode (*elementLink)(UInt64 context, const API_Guid* from, const API_Guid* to, UInt32 flags);
+    // The GUIDs linked from an element in a new handle, the caller's to free; APIERR_BADID for an unknown
+    // element, APIERR_GENERAL when the handle cannot be made.
+    GSErrCode (*elementGetLinks)(UInt64 context, const API_Guid* from, API_Guid*** linked, Int32* count);
+    // Has the element observer hear of the element's changes; APIERR_BADID for an unknown element.
+    GSErrCode (*elementAttachObserver)(UInt64 context, const API_Element* element, UInt64 flags);
+    // The observed element as it was before the change being told, into the caller's record;
+    // APIERR_GENERAL outside an observer's call.
+    GSErrCode (*notifyGetPreviousElement)(UInt64 context, API_Element* element);
 };

@@ -26,3 +26,9 @@ struct API_Coord3D {
     double y = 0.0;
     double z = 0.0;
 };
+
+// A segment from c1 to c2.
+struct API_Sector {
+    API_Coord c1;
+    API_Coord c2;
+};

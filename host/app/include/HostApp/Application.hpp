@@ -102,6 +102,8 @@ public:
     // A test's last change of every parameter list the host hands out in a memo, to give the add-on
     // records that no project holds, such as a text array without its final zero.
     std::function<void(API_AddParType** parameters)> handOutParameters;
+    // While the element observer hears of a change: the element as it was before it.
+    std::optional<Model::Element> elementBeforeChange;
     bool InUndoableCommand() const { return runningStep_ != nullptr; }
     GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
 
@@ -110,6 +112,8 @@ public:
     Model::Element* ElementToChange(const API_Guid& guid);
     // Appends an element a service made to the project, into the running undo step.
     Model::Element& AddElement(Model::Element element);
+    // Takes the element out of the project (the running undo step keeps it to put it back).
+    void RemoveElement(const API_Guid& guid);
 
     // Runs the parameter script of an object's library part on it, as the host does when an object
     // is created or changed.

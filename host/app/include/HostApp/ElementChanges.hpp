@@ -18,6 +18,8 @@ public:
     void Changing(const Model::Element& element);
     // After the element was appended to the project.
     void Added(const Model::Element& element);
+    // Before the element at this position of the project's elements is taken out.
+    void Removing(const Model::Element& element, std::size_t position);
 
     // Turns the project's elements back to their states before the command.
     void Undo(Model::Project& project);
@@ -25,11 +27,14 @@ public:
     void Redo(Model::Project& project);
 
 private:
+    enum class Kind { Changed, Added, Removed };
     struct Entry {
         API_Guid guid;
-        bool added = false;
+        Kind kind = Kind::Changed;
+        std::size_t position = 0;  // of a removed element
         // A changed element's other state: before the command while the project holds it after, and
-        // the other way round. An added element's state while it is undone.
+        // the other way round. An added element's state while it is undone; a removed one's while it
+        // is removed.
         std::optional<Model::Element> other;
     };
 
