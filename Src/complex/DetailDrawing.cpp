@@ -13,16 +13,18 @@
 
 namespace {
 
-// A member as read from the model before the switch: its record and its whole memo.
+// A member as read from the model before the switch: its record and its whole memo. A member that
+// cannot be read whole gets no copy, rather than a copy that is not its own.
 struct MemberCopy {
     API_Element record{};
     MemoOwner memo;
+    bool readable = false;
 
     explicit MemberCopy(const API_Guid& member) : memo(member, APIMemoMask_All)
     {
         record.header.typeID = API_ObjectID;
         record.header.guid = member;
-        ACAPI_Element_Get(&record);
+        readable = ACAPI_Element_Get(&record) == NoError && memo.Result() == NoError;
     }
 };
 
@@ -45,6 +47,8 @@ public:
     GSErrCode operator()() const
     {
         for (MemberCopy& member : members_) {
+            if (!member.readable)
+                continue;
             if (std::optional<DetailCopyLink> link =
                     CopyMemberToDetail(member.record, member.memo.Memo(), corner_, database_))
                 links_.push_back(*link);

@@ -11,22 +11,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <sstream>
 
+#include "FaultSweep.hpp"
 #include "MainRoad.hpp"
 #include "TempFolder.hpp"
 
 namespace {
 
+using Reliability::BrokenPromises;
+using Reliability::Fault;
 using Reliability::MainRoad;
 using Reliability::Road;
 
 constexpr int kShards = 16;
-constexpr GSErrCode kNoSelection = APIERR_NOSEL;
 constexpr const char* kLockLost = "A locked layer could not be locked again!";
 
 std::optional<std::string> FileText(const std::filesystem::path& file)
@@ -35,13 +35,6 @@ std::optional<std::string> FileText(const std::filesystem::path& file)
     if (!stream)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(stream), {});
-}
-
-std::string Hex(GSErrCode code)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", static_cast<UInt32>(code));
-    return text;
 }
 
 // What the fault-free walk does and leaves.
@@ -78,105 +71,6 @@ const Baseline& TheBaseline(Road road)
     return baselines[static_cast<std::size_t>(road)];
 }
 
-// One way the host fails the walk: a call answering an error, a call and the call of the same
-// service after it (the add-on's retry, when it has one) both answering it, or the user cancelling at
-// a query.
-struct Fault {
-    enum class Kind { FailingCall, FailingCallAndRetry, Cancel };
-    Kind kind = Kind::FailingCall;
-    int number = 0;  // of the walk's calls, or of its cancel queries, from 1
-    GSErrCode code = APIERR_GENERAL;
-    std::string service;
-    int nthOfService = 0;  // which call of its service the failing call is, from 1
-
-    std::string Name() const
-    {
-        if (kind == Kind::Cancel)
-            return "the user cancels at cancel query " + std::to_string(number);
-        return "call " + std::to_string(number) + " (" + service + ")" +
-               (kind == Kind::FailingCallAndRetry ? " and the service's next call fail" : " fails") + " with " +
-               Hex(code);
-    }
-};
-
-// A release the host refuses on the retry too leaves the handles with the host for good.
-bool IsRelease(const std::string& service)
-{
-    return service == "ACAPI_DisposeElemMemoHdls" || service == "ACAPI_DisposeAddParHdl";
-}
-
-std::vector<Fault> EveryFault(const Baseline& baseline, bool retriesToo)
-{
-    std::vector<Fault> faults;
-    std::map<std::string, int> callsOf;
-    for (std::size_t k = 0; k < baseline.calls.size(); ++k) {
-        const int number = static_cast<int>(k + 1);
-        const std::string& service = baseline.calls[k];
-        const int nth = ++callsOf[service];
-        if (retriesToo && IsRelease(service))
-            continue;
-        const Fault::Kind kind = retriesToo ? Fault::Kind::FailingCallAndRetry : Fault::Kind::FailingCall;
-        faults.push_back({kind, number, APIERR_GENERAL, service, nth});
-        if (service == "ACAPI_Selection_Get" && !retriesToo)
-            faults.push_back({kind, number, kNoSelection, service, nth});
-    }
-    for (int n = 1; n <= baseline.cancelQueries && !retriesToo; ++n)
-        faults.push_back({Fault::Kind::Cancel, n, APIERR_CANCEL, {}, 0});
-    return faults;
-}
-
-void Arm(const Fault& fault)
-{
-    auto& runtime = Host::Runtime::Get();
-    switch (fault.kind) {
-        case Fault::Kind::FailingCall:
-            runtime.faults.FailCall(runtime.faults.CallCount() + fault.number, fault.code);
-            break;
-        case Fault::Kind::FailingCallAndRetry: {
-            const int before = runtime.faults.CallsOf(fault.service);
-            runtime.faults.FailNthCallOf(fault.service, before + fault.nthOfService, fault.code);
-            runtime.faults.FailNthCallOf(fault.service, before + fault.nthOfService + 1, fault.code);
-            break;
-        }
-        case Fault::Kind::Cancel:
-            runtime.user.progressCancel = Host::ProgressCancel{.atQuery = fault.number, .inPhase = {}};
-    }
-}
-
-void Disarm()
-{
-    auto& runtime = Host::Runtime::Get();
-    runtime.faults.Clear();
-    runtime.user.progressCancel.reset();
-}
-
-// The promises a walk broke, one line each.
-class BrokenPromises {
-public:
-    void Expect(bool kept, const std::string& promise)
-    {
-        if (!kept)
-            broken_.push_back(promise);
-    }
-    // Line by line; each line that differs is named with both of its versions.
-    void ExpectSameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
-                         const std::string& what)
-    {
-        if (actual.size() != expected.size())
-            broken_.push_back(what + ": " + std::to_string(actual.size()) + " lines, not " +
-                              std::to_string(expected.size()));
-        for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
-            if (actual[i] != expected[i])
-                broken_.push_back(what + ", line " + std::to_string(i) + ":\n    is        " + actual[i] +
-                                  "\n    should be " + expected[i]);
-        }
-    }
-    const std::vector<std::string>& List() const { return broken_; }
-
-private:
-    std::vector<std::string> broken_;
-};
-
 std::vector<std::string> WalkWithFault(Road way, const Baseline& baseline, const Fault& fault)
 {
     BrokenPromises promises;
@@ -188,9 +82,9 @@ std::vector<std::string> WalkWithFault(Road way, const Baseline& baseline, const
     const bool suspendGroupsBefore = road.host.suspendGroups;
     const API_Guid windowBefore = road.host.Project().currentDatabase;
 
-    Arm(fault);
+    Reliability::Arm(fault);
     road.Walk(target);
-    Disarm();
+    Reliability::Disarm();
 
     // A layer the host would not lock again, even on the retry, is said; every other one is locked.
     const std::vector<std::string> reports = road.Reports();
@@ -318,7 +212,7 @@ TEST_P(FaultSweep, EveryFaultKeepsThePromises)
 {
     const Sweep& sweep = GetParam();
     const Baseline& baseline = TheBaseline(sweep.road);
-    const std::vector<Fault> faults = EveryFault(baseline, sweep.retriesToo);
+    const std::vector<Fault> faults = Reliability::EveryFault(baseline.calls, baseline.cancelQueries, sweep.retriesToo);
     for (std::size_t i = static_cast<std::size_t>(sweep.shard); i < faults.size(); i += kShards) {
         for (const std::string& broken : WalkWithFault(sweep.road, baseline, faults[i]))
             ADD_FAILURE() << faults[i].Name() << ": " << broken;
