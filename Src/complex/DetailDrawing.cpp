@@ -10,6 +10,7 @@
 #include "frame/MemoOwner.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
+#include "frame/UndoableStep.hpp"
 
 namespace {
 
@@ -102,7 +103,7 @@ void CreateDetailDrawing(const std::string& id, ComplexElementKind kind, const G
         const WindowSwitch inDrawing(drawing);
         if (!inDrawing.Switched())
             return;
-        ACAPI_CallUndoableCommand(undoName, CopyMembersToDetail(members, corner, drawing.databaseUnId, links));
+        RunUndoableStep(undoName, CopyMembersToDetail(members, corner, drawing.databaseUnId, links));
     }
     for (const DetailCopyLink& link : links)
         StoreDetailCopyLink(link.modelElementGuid, link);

@@ -18,6 +18,7 @@
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/UndoableStep.hpp"
 #include "listing/CuttingListStage.hpp"
 #include "listing/ListingRun.hpp"
 #include "listing/PlacementManager.hpp"
@@ -122,7 +123,7 @@ bool PlaceComplexObject(const std::string& id, ComplexElementKind kind, Int16 la
         ReportText(std::to_string(error).c_str());
         return true;
     }
-    ACAPI_CallUndoableCommand(undoName, CreateComplexObject(object));
+    RunUndoableStep(undoName, CreateComplexObject(object));
     return true;
 }
 
@@ -148,7 +149,7 @@ bool PlaceCuttingList(const std::string& id, ComplexElementKind kind, Int16 laye
         return true;
     }
     bool lockLost = false;
-    ACAPI_CallUndoableCommand(undoName, PlaceComplexCuttingList(list, lockLost));
+    RunUndoableStep(undoName, PlaceComplexCuttingList(list, lockLost));
     if (lockLost)
         ReportMessage(MessageEntry::kLockLost);
     return true;
@@ -173,8 +174,7 @@ bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, boo
     manager.CompressIronGroups(groups);
     manager.SortIronGroupsByData(groups);
     manager.NumberIronGroups(groups);
-    manager.RunRewriteListingData(groups, nullptr, id.c_str());
-    if (groups.empty())
+    if (!manager.RunRewriteListingData(groups, nullptr, id.c_str()) || groups.empty())
         return false;
 
     NormalizeGroupCoordinates(groups);
