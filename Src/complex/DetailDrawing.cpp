@@ -9,6 +9,7 @@
 #include "complex/WindowSwitch.hpp"
 #include "frame/MemoOwner.hpp"
 #include "frame/Report.hpp"
+#include "frame/UndoableStep.hpp"
 
 namespace {
 
@@ -103,7 +104,7 @@ void CreateDetailDrawing(const std::string& id, ComplexElementKind kind, const G
         const WindowSwitch inDrawing(drawing);
         if (!inDrawing.Switched())
             return;
-        ACAPI_CallUndoableCommand(undoName, CopyMembersToDetail(members, corner, drawing.databaseUnId, links));
+        RunUndoableStep(undoName, CopyMembersToDetail(members, corner, drawing.databaseUnId, links));
     }
     for (const DetailCopyLink& link : links)
         StoreDetailCopyLink(link.modelElementGuid, link);

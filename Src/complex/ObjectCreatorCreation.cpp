@@ -17,6 +17,7 @@
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/UndoableStep.hpp"
 #include "listing/CuttingListStage.hpp"
 #include "listing/ListingRun.hpp"
 #include "listing/PlacementManager.hpp"
@@ -125,7 +126,7 @@ bool PlaceComplexObject(const std::string& id, ComplexElementKind kind, Int16 la
         ReportText(std::to_string(error).c_str());
         return true;
     }
-    ACAPI_CallUndoableCommand(undoName, CreateComplexObject(object));
+    RunUndoableStep(undoName, CreateComplexObject(object));
     return true;
 }
 
@@ -151,7 +152,7 @@ bool PlaceCuttingList(const std::string& id, ComplexElementKind kind, Int16 laye
         return true;
     }
     bool lockLost = false;
-    ACAPI_CallUndoableCommand(undoName, PlaceComplexCuttingList(list, lockLost));
+    RunUndoableStep(undoName, PlaceComplexCuttingList(list, lockLost));
     if (lockLost)
         ReportMessage(kLockLost);
     return true;
@@ -178,7 +179,8 @@ bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, boo
     manager.CompressIronGroups(groups);
     manager.SortIronGroupsByData(groups);
     manager.NumberIronGroups(groups);
-    manager.RunRewriteListingData(groups, nullptr, id.c_str());
+    if (!manager.RunRewriteListingData(groups, nullptr, id.c_str()))
+        return false;
 
     NormalizeGroupCoordinates(groups);
     const API_Coord corner = MembersLowerLeftCorner(groups);

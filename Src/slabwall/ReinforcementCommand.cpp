@@ -56,5 +56,7 @@ void ReinforceSelectedElements(Int32 elementType, const std::function<void()>& s
     ACAPI_Element_Select({}, false);
     switchSelectionRowsOff();
     DefineReinforcementLayers(*hosts, elementType == API_SlabID);
-    ACAPI_Interface(InterfaceCode::HGEL);
+    // No wall stays highlighted after the run: a removal the host refuses is asked for once more.
+    if (ACAPI_Interface(InterfaceCode::HGEL) != NoError)
+        ACAPI_Interface(InterfaceCode::HGEL);
 }

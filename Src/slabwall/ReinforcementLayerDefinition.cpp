@@ -11,6 +11,7 @@
 #include "frame/ResourceIds.hpp"
 #include "frame/MemoOwner.hpp"
 #include "frame/Parameters.hpp"
+#include "frame/UndoableStep.hpp"
 #include "slabwall/ReinforcementCommand.hpp"
 #include "slabwall/ReinforcementParameterNames.hpp"
 #include "slabwall/ReinforcementPlacement.hpp"
@@ -143,7 +144,7 @@ void DefineReinforcementLayers(const GS::Array<API_Guid>& hosts, bool forSlab)
             continue;
         if (DGAlert(ACAPI_GetOwnResModule(), ResId::kReinforceAlert) == kNoMoreLayers) {
             const GS::UniString name(GetResString(ResId::kAddOnName, 1), CC_Default);
-            ACAPI_CallUndoableCommand(name, [&] { return PlaceReinforcementLayers(layers, hosts); });
+            RunUndoableStep(name, [&] { return PlaceReinforcementLayers(layers, hosts); });
             return;
         }
     }
