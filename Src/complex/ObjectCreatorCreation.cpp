@@ -166,7 +166,9 @@ bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, boo
     request.scope = CollectionScope::Selection;
     request.kind = kind;
     request.silent = true;
-    if (!manager.CollectElements(run, request))
+    // The selection rules passed, but the collection may still have passed over every member (one
+    // the host did not give); then there is nothing to make an element of.
+    if (!manager.CollectElements(run, request) || run.ironGroups.empty())
         return false;
     IronGroups& groups = run.ironGroups;
     manager.MergeIronIDs(groups);
@@ -174,7 +176,7 @@ bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, boo
     manager.CompressIronGroups(groups);
     manager.SortIronGroupsByData(groups);
     manager.NumberIronGroups(groups);
-    if (!manager.RunRewriteListingData(groups, nullptr, id.c_str()) || groups.empty())
+    if (!manager.RunRewriteListingData(groups, nullptr, id.c_str()))
         return false;
 
     NormalizeGroupCoordinates(groups);
