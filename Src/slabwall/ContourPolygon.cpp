@@ -7,9 +7,9 @@
 #include <span>
 
 #include "ACAPI.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "slabwall/HostHandles.hpp"
-#include "slabwall/ReinforcementParameterNames.hpp"
 #include "slabwall/PlaneGeometry.hpp"
 
 namespace {
@@ -236,9 +236,9 @@ GSErrCode ContourPolygon::WriteOutlineParameters(API_AddParType** parameters) co
     GSErrCode result = NoError;
     for (API_AddParType& record : Parameters::Records(parameters)) {
         GSErrCode error = NoError;
-        if (Parameters::HasName(record, ReinforcementParameter::kCoords))
+        if (Parameters::HasName(record, ParameterName::kEtCoords))
             error = Parameters::WriteNumbers(record, static_cast<Int32>(coords.size() / 3), 3, coords);
-        else if (Parameters::HasName(record, ReinforcementParameter::kWholePoly))
+        else if (Parameters::HasName(record, ParameterName::kEtWholePoly))
             error = Parameters::WriteNumbers(record, 1, 8, wholePoly);
         if (result == NoError)
             result = error;

@@ -5,11 +5,11 @@
 #include "ACAPI.hpp"
 #include "frame/ElementMask.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "slabwall/HostHandles.hpp"
 #include "slabwall/PlaneGeometry.hpp"
 #include "slabwall/ReinforcementFit.hpp"
-#include "slabwall/ReinforcementParameterNames.hpp"
 #include "slabwall/WallSideLines.hpp"
 
 namespace {
@@ -128,7 +128,7 @@ void RefitLinkedObject(const API_Guid& guid, const API_Element& host, const std:
     // An outline half written would leave the object fitted to neither shape: it stays as it was.
     if (outlineError != NoError)
         return;
-    if (API_AddParType* record = Parameters::Find(parameters, ReinforcementParameter::kThickness))
+    if (API_AddParType* record = Parameters::Find(parameters, ParameterName::kEtThickness))
         Parameters::WriteNumber(*record, thickness);
     ACAPI_Element_Change(&object, &mask, &memo.Memo(), APIMemoMask_AddPars, true);
 }

@@ -3,34 +3,31 @@
 #include <optional>
 
 #include "ACAPI.hpp"
-#include "GS/Memory.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
+#include "frame/SelectionReader.hpp"
 #include "slabwall/ReinforcementHost.hpp"
-#include "slabwall/SlabWallMessages.hpp"
 
 namespace {
 
 Int16 SelectMessage(Int32 elementType)
 {
-    return elementType == API_SlabID ? SlabWallMessage::kSelectSlabs : SlabWallMessage::kSelectWalls;
+    return elementType == API_SlabID ? MessageEntry::kSelectSlabs : MessageEntry::kSelectWalls;
 }
 
 // The selected hosts in selection order; nothing when the command must end (a message has said why
 // where there is one).
 std::optional<GS::Array<API_Guid>> SelectedHosts(Int32 elementType)
 {
-    API_SelectionInfo info;
-    GS::Array<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&info, &selection, true, true);
-    const GS::HandleOwner marquee(info.marquee);
-    if (error != NoError && error != APIERR_NOSEL)
+    const SelectionRead selection = ReadSelection();
+    if (selection.error != NoError && selection.error != APIERR_NOSEL)
         return std::nullopt;
-    if (error == APIERR_NOSEL || selection.empty()) {
+    if (selection.error == APIERR_NOSEL || selection.entries.empty()) {
         ReportMessage(SelectMessage(elementType));
         return std::nullopt;
     }
     GS::Array<API_Guid> hosts;
-    for (const API_Neig& neig : selection) {
+    for (const API_Neig& neig : selection.entries) {
         API_Elem_Head head;
         if (ACAPI_Goodies(GoodiesCode::NTOE, const_cast<API_Neig*>(&neig), &head) != NoError)
             break;

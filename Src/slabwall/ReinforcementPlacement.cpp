@@ -3,9 +3,9 @@
 #include "ACAPI.hpp"
 #include "GS/Memory.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "slabwall/ReinforcementFit.hpp"
-#include "slabwall/ReinforcementParameterNames.hpp"
 
 namespace {
 
@@ -16,11 +16,11 @@ constexpr UInt64 kWallOpenings = APIMemoMask_WallWindows | APIMemoMask_WallDoors
 void WriteHostValues(API_AddParType** parameters, double thickness, bool onWall)
 {
     for (API_AddParType& record : Parameters::Records(parameters)) {
-        if (Parameters::HasName(record, ReinforcementParameter::kPlacedManually))
+        if (Parameters::HasName(record, ParameterName::kBIronPlacedManual))
             Parameters::WriteNumber(record, 0.0);
-        else if (Parameters::HasName(record, ReinforcementParameter::kThickness))
+        else if (Parameters::HasName(record, ParameterName::kEtThickness))
             Parameters::WriteNumber(record, thickness);
-        else if (Parameters::HasName(record, ReinforcementParameter::kWallFlag))
+        else if (Parameters::HasName(record, ParameterName::kWallReinforcement))
             Parameters::WriteBoolean(record, onWall);
     }
 }
