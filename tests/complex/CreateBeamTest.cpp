@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,53 @@ TEST_F(CreateBeam, TheHostsRefusalOfTheBeamIsReportedAndTheDrawingAndListAreStil
     EXPECT_EQ(host.Project().databases.size(), 2u);
     EXPECT_EQ(ObjectsOf(Part::List).size(), 1u);
 }
+
+// What a creation leaves when the host refuses one of its four undo steps: each refusal is said and
+// makes nothing of its own; a refused members' step ends the creation before anything changed.
+struct RefusedStep {
+    const char* name;
+    int step;  // the creation's undo step the host refuses, from 1
+    bool membersRenamed;
+    std::size_t beams;
+    std::size_t databases;
+    std::size_t copies;  // elements off the floor plan: the members' copies in the detail drawing
+    std::size_t lists;
+    std::size_t undoSteps;
+
+    friend void PrintTo(const RefusedStep& refused, std::ostream* out) { *out << refused.name; }
+};
+
+class CreateBeamRefused : public CreateBeam, public testing::WithParamInterface<RefusedStep> {};
+
+TEST_P(CreateBeamRefused, SaysThatNothingWasWrittenAndMakesNothingOfTheStep)
+{
+    const RefusedStep& refused = GetParam();
+    const std::vector<API_Guid> members = SelectBeamMembers();
+    std::vector<Model::ParameterValue> idsBefore;
+    for (const API_Guid& member : members)
+        idsBefore.push_back(project.ValueOf(member, "strIronID"));
+    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_CallUndoableCommand",
+                                              Tests::CallsOf("ACAPI_CallUndoableCommand") + refused.step,
+                                              APIERR_GENERAL);
+    CreateB12();
+    EXPECT_EQ(Reports(), std::vector<std::string>{"The project could not be changed; nothing was written!"});
+    for (std::size_t k = 0; k < members.size(); ++k)
+        EXPECT_EQ(project.ValueOf(members[k], "strIronID") != idsBefore[k], refused.membersRenamed) << "member " << k;
+    EXPECT_EQ(ObjectsOf(Part::Beam).size(), refused.beams);
+    EXPECT_EQ(host.Project().databases.size(), refused.databases);
+    const auto& elements = host.Project().elements;
+    const auto copied = [&](const Model::Element& element) { return element.database != project.FloorPlan(); };
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(elements.begin(), elements.end(), copied)), refused.copies);
+    EXPECT_EQ(ObjectsOf(Part::List).size(), refused.lists);
+    EXPECT_EQ(host.Undo().Steps().size(), refused.undoSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CreateBeamRefused,
+                         testing::Values(RefusedStep{"Members", 1, false, 0, 1, 0, 0, 0},
+                                         RefusedStep{"Beam", 2, true, 0, 2, 5, 1, 3},
+                                         RefusedStep{"DetailCopies", 3, true, 1, 2, 0, 1, 3},
+                                         RefusedStep{"CuttingList", 4, true, 1, 2, 5, 0, 3}),
+                         [](const testing::TestParamInfo<RefusedStep>& step) { return step.param.name; });
 
 TEST_F(CreateBeam, ACancelledListClickLeavesTheBeamAndItsDrawing)
 {

@@ -199,6 +199,37 @@ TEST_F(ReinforcementCommand, EveryLayerIsPlacedInOneStepUnlessTheUserCancels)
     EXPECT_EQ(ids, (std::vector<Model::ParameterValue>{u"L1", u"L2", u"L3"}));
 }
 
+// Layers whose placement the host refuses: the run says so, places and links nothing, and leaves no
+// wall highlighted.
+TEST_F(ReinforcementCommand, ARefusedPlacementSaysThatNothingWasWritten)
+{
+    struct Case {
+        const char* what;
+        API_Guid host;
+        bool slab;
+        std::vector<API_Coord> picks;
+    };
+    const Case cases[] = {{"slab", Slab(), true, {}}, {"wall", Wall(), false, {{1, 1}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host::Runtime::Get().journal.Clear();
+        project.Select({c.host});
+        DefineOneMeshLayer(c.picks);
+        Host::Runtime::Get().faults.FailNthCallOf("ACAPI_CallUndoableCommand",
+                                                  Tests::CallsOf("ACAPI_CallUndoableCommand") + 1, APIERR_GENERAL);
+        if (c.slab)
+            ClickSlab();
+        else
+            ClickWall();
+        EXPECT_EQ(Reports(), Strings{"The project could not be changed; nothing was written!"});
+        EXPECT_TRUE(Objects().empty());
+        EXPECT_TRUE(project.Element(c.host).links.empty());
+        EXPECT_TRUE(UndoSteps().empty());
+        EXPECT_TRUE(host.View().highlights.empty());
+        EXPECT_EQ(Host::Runtime::Get().user.Pending(), 0u);
+    }
+}
+
 TEST_F(ReinforcementCommand, TheWallSidePickShowsTheWallAndFollowsTheNearerSide)
 {
     const API_Guid wall = Wall({.begin = {0, 0}, .end = {5, 2}});
