@@ -5,6 +5,7 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "Win/System.hpp"
+#include "complex/ComplexElementImage.hpp"
 #include "frame/AddOnVersion.hpp"
 #include "frame/ResourceIds.hpp"
 #include "paletta/PaletteIdentity.hpp"
@@ -73,6 +74,7 @@ GSErrCode RegisterInterface()
 
 GSErrCode Initialize()
 {
+    ForgetReportedPictureFailure();
     const GSErrCode error = InstallHandlers();
     ACAPI_KeepInMemory(true);
     return error;

@@ -54,6 +54,7 @@ Application::Application()
     InstallPreferenceServices(table_);
     InstallAutomateServices(table_);
     InstallUserDataServices(table_);
+    InstallElementDeleteServices(table_);
 }
 
 Application::~Application()
@@ -217,6 +218,16 @@ Model::Element& Application::AddElement(Model::Element element)
     if (runningStep_ != nullptr)
         runningStep_->elements.Added(added);
     return added;
+}
+
+void Application::RemoveElement(const API_Guid& guid)
+{
+    const std::optional<std::size_t> position = project_.PositionOf(guid);
+    if (!position)
+        return;
+    Model::Element removed = project_.RemoveElementAt(*position);
+    if (runningStep_ != nullptr)
+        runningStep_->elements.Removed(std::move(removed), *position);
 }
 
 GSErrCode Application::RunPartScript(Model::Element& object) { return Host::RunPartScript(*this, object); }

@@ -54,6 +54,7 @@ void InstallModel3DServices(API_HostFunctionTable& table);
 void InstallAutomateServices(API_HostFunctionTable& table);
 void InstallPreferenceServices(API_HostFunctionTable& table);
 void InstallUserDataServices(API_HostFunctionTable& table);
+void InstallElementDeleteServices(API_HostFunctionTable& table);
 
 // The current window's view: ZOOM with a const API_Box*, RZOM and RBLD (their argument is not read).
 GSErrCode ZoomService(const void* box);

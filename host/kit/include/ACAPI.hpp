@@ -117,6 +117,8 @@ GSErrCode ACAPI_GetPreferences_Platform(Int32* version, GSSize* nByte, void* dat
 GSErrCode ACAPI_Element_SetUserData(const API_Elem_Head* head, const API_ElementUserData* userData);
 // The element's user data in a new handle, which the caller frees; an error when it carries none.
 GSErrCode ACAPI_Element_GetUserData(const API_Elem_Head* head, API_ElementUserData* userData);
+// Deletes the elements of the heads, in the current window's database. Refused on a locked layer.
+GSErrCode ACAPI_Element_Delete(API_Elem_Head** heads, Int32 count);
 
 // The kit's side of the connection to the host.
 namespace AddOnKit {

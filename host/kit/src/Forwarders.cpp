@@ -218,3 +218,8 @@ GSErrCode ACAPI_Element_GetUserData(const API_Elem_Head* head, API_ElementUserDa
 {
     return Forward<&API_HostFunctionTable::elementGetUserData>(head, userData);
 }
+
+GSErrCode ACAPI_Element_Delete(API_Elem_Head** heads, Int32 count)
+{
+    return Forward<&API_HostFunctionTable::elementDelete>(heads, count);
+}

@@ -81,4 +81,5 @@ struct API_HostFunctionTable {
                                         GSPlatformSign* platformSign);
     GSErrCode (*elementSetUserData)(UInt64 context, const API_Elem_Head* head, const API_ElementUserData* userData);
     GSErrCode (*elementGetUserData)(UInt64 context, const API_Elem_Head* head, API_ElementUserData* userData);
+    GSErrCode (*elementDelete)(UInt64 context, API_Elem_Head** heads, Int32 count);
 };

@@ -109,6 +109,8 @@ public:
     Model::Element* ElementToChange(const API_Guid& guid);
     // Appends an element a service made to the project, into the running undo step.
     Model::Element& AddElement(Model::Element element);
+    // Takes the element out of the project; the running undo step can bring it back.
+    void RemoveElement(const API_Guid& guid);
 
     // Runs the parameter script of an object's library part on it, as the host does when an object
     // is created or changed.

@@ -18,6 +18,8 @@ public:
     void Changing(const Model::Element& element);
     // After the element was appended to the project.
     void Added(const Model::Element& element);
+    // After the element was taken out of the project from the position.
+    void Removed(Model::Element element, std::size_t position);
 
     // Turns the project's elements back to their states before the command.
     void Undo(Model::Project& project);
@@ -25,12 +27,15 @@ public:
     void Redo(Model::Project& project);
 
 private:
+    enum class Kind { Changed, Added, Removed };
     struct Entry {
         API_Guid guid;
-        bool added = false;
+        Kind kind = Kind::Changed;
         // A changed element's other state: before the command while the project holds it after, and
-        // the other way round. An added element's state while it is undone.
+        // the other way round. An added element's state while it is undone, a removed one's while
+        // it is done.
         std::optional<Model::Element> other;
+        std::size_t position = 0;  // where a removed element stood
     };
 
     std::vector<Entry> entries_;

@@ -97,6 +97,11 @@ struct Project {
     Element& AddElement(Element element);
     // Takes the last element out of the project.
     Element RemoveLastElement();
+    // Takes the element at the position out of the project, and puts one in at a position.
+    Element RemoveElementAt(std::size_t position);
+    void InsertElementAt(std::size_t position, Element element);
+    // The position of the first element with the GUID.
+    std::optional<std::size_t> PositionOf(const API_Guid& guid) const;
 
     // The project without its elements (which are left in place), and the exchange of everything but
     // the elements with such a copy: how an undo step keeps the parts of a project besides its
