@@ -39,10 +39,10 @@ API_Element ElementOf(const API_Guid& guid, GSErrCode* error = nullptr)
 }
 
 // Writes the memo's parameters into the element with a change mask that marks nothing.
-void WriteParameters(const API_Element& element, const API_ElementMemo& memo)
+GSErrCode WriteParameters(const API_Element& element, const API_ElementMemo& memo)
 {
     const API_Element noFields{};
-    ACAPI_Element_ChangeParameters(&element.header, 1, &element, &memo, &noFields);
+    return ACAPI_Element_ChangeParameters(&element.header, 1, &element, &memo, &noFields);
 }
 
 // Switches the element's section view on for the guard's lifetime, and back to what it was when the
@@ -64,13 +64,11 @@ public:
         WriteParameters(element, memo.Memo());
     }
 
+    // A restore the host refuses is tried once more: the element must not keep its section view on.
     ~SectionViewSwitch()
     {
-        const API_Element element = ElementOf(guid_);
-        MemoOwner memo(guid_, APIMemoMask_All);
-        if (API_AddParType* section = Parameters::Find(memo.Memo().params, "bShowSection"))
-            Parameters::WriteNumber(*section, wasOn_ ? 1.0 : 0.0);
-        WriteParameters(element, memo.Memo());
+        if (!Restore())
+            Restore();
     }
 
     SectionViewSwitch(const SectionViewSwitch&) = delete;
@@ -79,6 +77,21 @@ public:
     const API_Box& ZoomBox() const { return box_; }
 
 private:
+    bool Restore() const
+    {
+        API_Element element{};
+        element.header.typeID = API_ObjectID;
+        element.header.guid = guid_;
+        if (ACAPI_Element_Get(&element) != NoError)
+            return false;
+        MemoOwner memo(guid_, APIMemoMask_All);
+        API_AddParType* section = Parameters::Find(memo.Memo().params, "bShowSection");
+        if (section == nullptr)
+            return memo.Result() == NoError;
+        Parameters::WriteNumber(*section, wasOn_ ? 1.0 : 0.0);
+        return WriteParameters(element, memo.Memo()) == NoError;
+    }
+
     API_Guid guid_;
     bool wasOn_ = false;
     API_Box box_{};
