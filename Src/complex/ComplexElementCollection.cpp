@@ -8,14 +8,14 @@
 #include "complex/ObjectModifier.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/ProgressWindow.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 
 namespace {
-
-constexpr Int16 kPreprocessing = 11;  // of the other texts
 
 // The element's strIronID when it is an object of the part and the ID can be read.
 std::optional<std::string> IdOfElementOfPart(const API_Guid& guid, LibraryPart part)
@@ -28,7 +28,7 @@ std::optional<std::string> IdOfElementOfPart(const API_Guid& guid, LibraryPart p
     MemoOwner memo(guid, APIMemoMask_AddPars);
     if (memo.Result() != NoError)
         return std::nullopt;
-    const API_AddParType* id = Parameters::Find(memo.Memo().params, "strIronID");
+    const API_AddParType* id = Parameters::Find(memo.Memo().params, ParameterName::kStrIronID);
     return id != nullptr ? Parameters::ReadText(*id) : std::nullopt;
 }
 
@@ -39,7 +39,7 @@ bool ObjectModifier::CollectComplexElements(std::vector<CompDialInfo>& entries) 
     const std::optional<ComplexElementTraits> traits = TraitsOf(kind);
     if (!traits)
         return true;
-    const GS::UniString title(GetResString(ResId::kOtherTexts, kPreprocessing), CC_Default);
+    const GS::UniString title(GetResString(ResId::kOtherTexts, OtherTextEntry::kPreprocessing), CC_Default);
     ProgressWindow progress(title, 1);
     GS::Array<API_Guid> objects;
     if (ACAPI_Element_GetElemList(API_ObjectID, &objects, APIFilt_OnVisLayer | APIFilt_OnActFloor) != NoError)

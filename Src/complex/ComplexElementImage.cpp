@@ -10,16 +10,13 @@
 #include "complex/ComplexElementImage.hpp"
 #include "complex/ObjectModifier.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/ObjectRecompute.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
 
 namespace {
-
-// Entries of the message list.
-constexpr Int16 kNoTempFolder = 15;
-constexpr Int16 kNoActualDatabase = 16;
-constexpr Int16 kNoPictures = 46;
 
 constexpr std::size_t kPathBytes = 999;
 constexpr Int32 kTrueColour = 6;
@@ -53,11 +50,11 @@ public:
     {
         const API_Element element = ElementOf(guid_);
         MemoOwner memo(guid_, APIMemoMask_All);
-        if (API_AddParType* section = Parameters::Find(memo.Memo().params, "bShowSection")) {
+        if (API_AddParType* section = Parameters::Find(memo.Memo().params, ParameterName::kBShowSection)) {
             wasOn_ = Parameters::IsShowSectionOn(Parameters::ReadNumber(*section));
             Parameters::WriteNumber(*section, 1.0);
         }
-        if (const API_AddParType* bounding = Parameters::Find(memo.Memo().params, "ironBounding")) {
+        if (const API_AddParType* bounding = Parameters::Find(memo.Memo().params, ParameterName::kIronBounding)) {
             if (const auto values = Parameters::ReadNumbers(*bounding); values && values->values.size() >= 4)
                 box_ = API_Box{values->values[0], values->values[1], values->values[2], values->values[3]};
         }
@@ -85,7 +82,7 @@ private:
         if (ACAPI_Element_Get(&element) != NoError)
             return false;
         MemoOwner memo(guid_, APIMemoMask_All);
-        API_AddParType* section = Parameters::Find(memo.Memo().params, "bShowSection");
+        API_AddParType* section = Parameters::Find(memo.Memo().params, ParameterName::kBShowSection);
         if (section == nullptr)
             return memo.Result() == NoError;
         Parameters::WriteNumber(*section, wasOn_ ? 1.0 : 0.0);
@@ -152,7 +149,7 @@ SaveOutcome SaveZoomedPicture(const API_Guid& guid, const IO::Location& file, GS
         return SaveOutcome::NotSaved;
     API_DatabaseInfo window{};
     if (const GSErrCode databaseError = ACAPI_Database(DatabaseCode::GDAT, &window)) {
-        ReportMessage(kNoActualDatabase);
+        ReportMessage(MessageEntry::kNoActualDatabase);
         error = databaseError;
         return SaveOutcome::NotSaved;
     }
@@ -178,7 +175,7 @@ GSErrCode ObjectModifier::MakeComplexElementImage(const API_Guid& element, std::
         IO::Location file;
         API_SpecFolderID temporary = API_TemporaryFolderID;
         if (const GSErrCode error = ACAPI_Environment(EnvCode::GSPF, &temporary, &file)) {
-            ReportMessage(kNoTempFolder);
+            ReportMessage(MessageEntry::kNoTempFolder);
             return error;
         }
         GSErrCode readError = NoError;
@@ -199,14 +196,14 @@ GSErrCode ObjectModifier::MakeComplexElementImage(const API_Guid& element, std::
             return NoError;
         case SaveOutcome::FirstFailure:
             g_saveFailureReported = true;
-            ReportMessage(kNoPictures);
+            ReportMessage(MessageEntry::kNoTempLibrary);
             return error;
         case SaveOutcome::NotSaved:
             return error;
         }
         return error;
     } catch (const std::exception&) {
-        ReportMessage(kNoPictures);
+        ReportMessage(MessageEntry::kNoTempLibrary);
         return NoError;
     }
 }

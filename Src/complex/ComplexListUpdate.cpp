@@ -4,6 +4,7 @@
 #include "complex/ComplexElementBlocks.hpp"
 #include "complex/NewObject.hpp"
 #include "frame/Layers.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 #include "listing/CuttingListStage.hpp"
 
@@ -30,6 +31,23 @@ bool PrepareList(const API_Guid& listGuid, Int16 layer, bool& cancelled, NewObje
     return true;
 }
 
+// Creates the new list or changes the existing one, on its layer unlocked for the change (an existing
+// list on its own layer, a new one on the given layer), and runs its script on the data.
+bool WriteList(NewObject& list, bool isNew, bool& lockLost)
+{
+    const LayerUnlockGuard unlocked(list.element.header.layer, lockLost);
+    if (isNew) {
+        if (ACAPI_Element_Create(&list.element, &list.memo.Memo()) != NoError)
+            return false;
+    } else {
+        const API_Element noFields{};
+        if (ACAPI_Element_ChangeParameters(&list.element.header, 1, &list.element, &list.memo.Memo(), &noFields) !=
+            NoError)
+            return false;
+    }
+    return RunListScript(list.element, list.memo);
+}
+
 }  // namespace
 
 bool UpdateComplexCuttingList(const std::string& id, ComplexElementKind kind, const IronGroups& groups,
@@ -48,16 +66,9 @@ bool UpdateComplexCuttingList(const std::string& id, ComplexElementKind kind, co
     if (WriteComplexListBlock(list.memo.Memo().params, id, kind, groups) != NoError)
         return false;
 
-    // An existing list is changed on its own layer, a new one is placed on the given layer.
-    const LayerUnlockGuard unlocked(list.element.header.layer);
-    if (listGuid == APINULLGuid) {
-        if (ACAPI_Element_Create(&list.element, &list.memo.Memo()) != NoError)
-            return false;
-    } else {
-        const API_Element noFields{};
-        if (ACAPI_Element_ChangeParameters(&list.element.header, 1, &list.element, &list.memo.Memo(), &noFields) !=
-            NoError)
-            return false;
-    }
-    return RunListScript(list.element, list.memo);
+    bool lockLost = false;
+    const bool written = WriteList(list, listGuid == APINULLGuid, lockLost);
+    if (lockLost)
+        ReportMessage(MessageEntry::kLockLost);
+    return written;
 }

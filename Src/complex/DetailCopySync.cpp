@@ -13,11 +13,10 @@
 #include "frame/ElementMask.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 
 namespace {
-
-constexpr Int16 kCannotCreateDetail = 22;  // of the message list
 
 // A member as read from the model before the window changes: its record, its whole memo, and whether
 // the drawing holds a copy of it.
@@ -114,7 +113,7 @@ std::optional<API_DatabaseInfo> FindOrCreateDetailDrawing(const std::string& id,
     SetInlineName(drawing.name, DetailDrawingName(id, kind));
     SetInlineName(drawing.ref, id);
     if (ACAPI_Database(DatabaseCode::NDAT, &drawing) != NoError) {
-        ReportMessage(kCannotCreateDetail);
+        ReportMessage(MessageEntry::kCannotCreateDetail);
         return std::nullopt;
     }
     return drawing;

@@ -7,6 +7,7 @@
 #include "DG/ListView.hpp"
 #include "GX/Image.hpp"
 #include "complex/AddOnPreferences.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ProgressWindow.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
@@ -20,8 +21,6 @@ constexpr short kCancel = 2;
 constexpr short kList = 4;
 constexpr short kWithCuttingList = 5;
 
-constexpr Int16 kPieces = 23;  // of the message list: "pcs"
-
 constexpr short kRowWidth = 235;
 constexpr short kRowHeight = 255;
 constexpr short kPictureSize = 225;
@@ -31,7 +30,7 @@ std::string RowText(const CompDialInfo& entry)
 {
     char text[kListingTextSize] = {};
     std::snprintf(text, sizeof text, "%s [%d %s]", entry.name.c_str(), static_cast<int>(entry.instances.size()),
-                  GetResString(ResId::kMessages, kPieces));
+                  GetResString(ResId::kMessages, MessageEntry::kPieces));
     return text;
 }
 

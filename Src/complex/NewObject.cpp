@@ -2,16 +2,9 @@
 
 #include "ACAPI.hpp"
 #include "frame/FeedbackGlyphs.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
-
-namespace {
-
-// Entries of the message list.
-constexpr Int16 kNoDefaults = 7;
-constexpr Int16 kClickToPlaceList = 29;
-
-}  // namespace
 
 Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position, NewObject& object)
 {
@@ -21,7 +14,7 @@ Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position,
         return id.missingMessage;
     object.element.header.typeID = API_ObjectID;
     if (ACAPI_Element_GetDefaults(&object.element, &object.memo.Memo()) != NoError)
-        return kNoDefaults;
+        return MessageEntry::kNoDefaults;
     object.element.object.libInd = libInd;
     object.element.header.layer = layer;
     object.element.object.angle = 0.0;
@@ -31,7 +24,7 @@ Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position,
     Int32 count = 0;
     API_AddParType** defaults = nullptr;
     if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &defaults) != NoError)
-        return kNoDefaults;
+        return MessageEntry::kNoDefaults;
     ReleaseParameters(object.memo.Memo().params);
     object.memo.Memo().params = defaults;
     return 0;
@@ -42,7 +35,7 @@ bool AskCuttingListPosition(API_Coord& position)
     bool rebuild = true;
     ACAPI_Automate(AutomateCode::RBLD, &rebuild);
     API_GetPointType point;
-    point.prompt = GS::UniString(GetResString(ResId::kMessages, kClickToPlaceList), CC_Default);
+    point.prompt = GS::UniString(GetResString(ResId::kMessages, MessageEntry::kClickToPlaceList), CC_Default);
     point.feedback = DrawListFeedback;
     if (ACAPI_Interface(InterfaceCode::IPOI, &point) != NoError)
         return false;

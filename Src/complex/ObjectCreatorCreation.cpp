@@ -14,23 +14,24 @@
 #include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/UndoableStep.hpp"
 #include "listing/CuttingListStage.hpp"
 #include "listing/ListingRun.hpp"
 #include "listing/PlacementManager.hpp"
 
 namespace {
 
-constexpr Int16 kAddOnNameEntry = 1;  // of the add-on's name list
 constexpr std::size_t kUndoNameBytes = 255;
 
 // "<add-on name> <kind word>", at most 255 bytes.
 GS::UniString UndoNameOf(ComplexElementKind kind)
 {
     char addOnName[256] = {};
-    RSGetIndString(addOnName, sizeof addOnName, ResId::kAddOnName, kAddOnNameEntry, ACAPI_GetOwnResModule());
+    RSGetIndString(addOnName, sizeof addOnName, ResId::kAddOnName, AddOnNameEntry::kName, ACAPI_GetOwnResModule());
     std::string name = std::string(addOnName) + " " + KindWord(kind);
     name.resize(std::min(name.size(), kUndoNameBytes));
     return GS::UniString(name.c_str(), CC_Default);
@@ -55,14 +56,14 @@ private:
 
 // The body of the undo step that places the element's cutting list: the list is created on its
 // layer, unlocked for the step when it is locked, and its script runs on the data. It answers 0
-// whatever failed.
+// whatever failed; lockLost is set when the layer could not be locked again.
 class PlaceComplexCuttingList {
 public:
-    explicit PlaceComplexCuttingList(NewObject& list) : list_(list) {}
+    PlaceComplexCuttingList(NewObject& list, bool& lockLost) : list_(list), lockLost_(lockLost) {}
 
     GSErrCode operator()() const
     {
-        const LayerUnlockGuard unlocked(list_.element.header.layer);
+        const LayerUnlockGuard unlocked(list_.element.header.layer, lockLost_);
         if (ACAPI_Element_Create(&list_.element, &list_.memo.Memo()) == NoError)
             RunListScript(list_.element, list_.memo);
         return NoError;
@@ -70,6 +71,7 @@ public:
 
 private:
     NewObject& list_;
+    bool& lockLost_;
 };
 
 // The complex object at the clicked point on the layer, carrying its members' data. False when the
@@ -87,7 +89,7 @@ bool PlaceComplexObject(const std::string& id, ComplexElementKind kind, Int16 la
         ReportText(std::to_string(error).c_str());
         return true;
     }
-    ACAPI_CallUndoableCommand(undoName, CreateComplexObject(object));
+    RunUndoableStep(undoName, CreateComplexObject(object));
     return true;
 }
 
@@ -108,7 +110,10 @@ bool PlaceCuttingList(const std::string& id, ComplexElementKind kind, Int16 laye
         ReportText(std::to_string(error).c_str());
         return true;
     }
-    ACAPI_CallUndoableCommand(undoName, PlaceComplexCuttingList(list));
+    bool lockLost = false;
+    RunUndoableStep(undoName, PlaceComplexCuttingList(list, lockLost));
+    if (lockLost)
+        ReportMessage(MessageEntry::kLockLost);
     return true;
 }
 
@@ -123,7 +128,9 @@ bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, boo
     request.scope = CollectionScope::Selection;
     request.kind = kind;
     request.silent = true;
-    if (!manager.CollectElements(run, request))
+    // The selection rules passed, but the collection may still have passed over every member (one
+    // the host did not give); then there is nothing to make an element of.
+    if (!manager.CollectElements(run, request) || run.ironGroups.empty())
         return false;
     IronGroups& groups = run.ironGroups;
     manager.MergeIronIDs(groups);
@@ -131,8 +138,7 @@ bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, boo
     manager.CompressIronGroups(groups);
     manager.SortIronGroupsByData(groups);
     manager.NumberIronGroups(groups);
-    manager.RunRewriteListingData(groups, nullptr, id.c_str());
-    if (groups.empty())
+    if (!manager.RunRewriteListingData(groups, nullptr, id.c_str()))
         return false;
 
     NormalizeGroupCoordinates(groups);

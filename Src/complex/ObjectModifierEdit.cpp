@@ -6,22 +6,16 @@
 #include "complex/EditObjectDialog.hpp"
 #include "complex/NormalizeGroupCoordinates.hpp"
 #include "complex/ObjectModifier.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/UndoableStep.hpp"
 #include "listing/ListingRun.hpp"
 #include "listing/PlacementManager.hpp"
 
 namespace {
 
-// Entries of the message list.
-constexpr Int16 kTooFewBeamMembers = 21;
-constexpr Int16 kTooFewCrowningMembers = 28;
-constexpr Int16 kNoColumn = 18;
-constexpr Int16 kNoCrowning = 19;
-constexpr Int16 kNoBeam = 20;
-
-constexpr Int16 kAddOnNameEntry = 1;  // of the add-on's name list
 constexpr short kDialogOk = 1;
 constexpr std::size_t kMinimumRebars = 4;
 
@@ -46,11 +40,11 @@ Int16 NoElementMessage(ComplexElementKind kind)
 {
     switch (kind) {
     case ComplexElementKind::Column:
-        return kNoColumn;
+        return MessageEntry::kNoVisibleColumn;
     case ComplexElementKind::Crowning:
-        return kNoCrowning;
+        return MessageEntry::kNoVisibleCrowning;
     default:
-        return kNoBeam;
+        return MessageEntry::kNoVisibleBeam;
     }
 }
 
@@ -126,7 +120,7 @@ bool EditWithNewId(const ObjectModifier& modifier, EditRun& run)
     if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
                       reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
         return true;
-    ACAPI_CallUndoableCommand(run.undoName, ApplyEditWithNewId(modifier, run, dialog));
+    RunUndoableStep(run.undoName, ApplyEditWithNewId(modifier, run, dialog));
     return true;
 }
 
@@ -142,7 +136,7 @@ bool EditThroughPicker(const ObjectModifier& modifier, EditRun& run)
     if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kEditObjectDialog, EditObjectDialogCallback,
                       reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
         return true;
-    ACAPI_CallUndoableCommand(run.undoName, ApplyEditToChosenEntry(modifier, run, dialog));
+    RunUndoableStep(run.undoName, ApplyEditToChosenEntry(modifier, run, dialog));
     return true;
 }
 
@@ -151,7 +145,7 @@ bool EditThroughPicker(const ObjectModifier& modifier, EditRun& run)
 bool ObjectModifier::EditCheckedSelection()
 {
     EditRun run;
-    run.undoName = GS::UniString(GetResString(ResId::kAddOnName, kAddOnNameEntry), CC_Default);
+    run.undoName = GS::UniString(GetResString(ResId::kAddOnName, AddOnNameEntry::kName), CC_Default);
     CollectionRequest request;
     request.scope = CollectionScope::Selection;
     request.kind = kind;
@@ -168,7 +162,8 @@ bool ObjectModifier::EditCheckedSelection()
     run.manager.SortIronGroupsByData(groups);
     run.manager.NumberIronGroups(groups);
     if (!HasEnoughMembers(kind, groups)) {
-        ReportMessage(kind == ComplexElementKind::Crowning ? kTooFewCrowningMembers : kTooFewBeamMembers);
+        ReportMessage(kind == ComplexElementKind::Crowning ? MessageEntry::kNothingSelectedToCombine
+                                                             : MessageEntry::kTooFewRebarsAndStirrups);
         return false;
     }
     NormalizeGroupCoordinates(groups);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ACAPI.hpp"
+#include "frame/RetryOnce.hpp"
 
 namespace {
 
@@ -37,10 +38,14 @@ void WriteLock(Int16 layer, bool locked)
 
 }  // namespace
 
-bool IsLayerLocked(Int16 layer)
+bool IsLayerLocked(Int16 layer) { return ReadLayerLock(layer).value_or(false); }
+
+std::optional<bool> ReadLayerLock(Int16 layer)
 {
     const std::optional<API_Attribute> attribute = ReadLayer(layer);
-    return attribute && HasFlag(*attribute, APILay_Locked);
+    if (!attribute)
+        return std::nullopt;
+    return HasFlag(*attribute, APILay_Locked);
 }
 
 bool IsLayerUsable(Int16 layer)
@@ -53,7 +58,7 @@ void LockLayer(Int16 layer) { WriteLock(layer, true); }
 
 void UnlockLayer(Int16 layer) { WriteLock(layer, false); }
 
-LayerUnlockGuard::LayerUnlockGuard(Int16 layer)
+LayerUnlockGuard::LayerUnlockGuard(Int16 layer, bool& lockLost) : lockLost_(lockLost)
 {
     const std::optional<API_Attribute> attribute = ReadLayer(layer);
     if (!attribute || !HasFlag(*attribute, APILay_Locked))
@@ -71,6 +76,6 @@ LayerUnlockGuard::~LayerUnlockGuard()
     // The lock must come back: on the record as it is now, or as it was when it cannot be read now;
     // a write the host refuses is tried once more.
     API_Attribute relocked = WithLock(ReadLayer(saved_.header.index).value_or(saved_), true);
-    if (ACAPI_Attribute_Modify(&relocked) != NoError)
-        ACAPI_Attribute_Modify(&relocked);
+    if (RetryOnce([&relocked] { return ACAPI_Attribute_Modify(&relocked); }) != NoError)
+        lockLost_ = true;
 }

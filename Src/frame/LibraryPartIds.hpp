@@ -35,6 +35,10 @@ GSErrCode SearchLibraryPart(const LibraryPartId& id, Int32& libInd);
 // main GUID, byte for byte; the revision after them is not looked at.
 bool HasMainGuid(std::string_view uniqueId, const LibraryPartId& id);
 
-// Which of the nine parts the library part with this library index is: the first whose main GUID
-// its unique ID starts with. Nothing when the part cannot be read or is none of them.
+// The unique ID of the library part with this library index; nothing when it cannot be read.
+std::optional<std::string> LibraryPartUniqueId(Int32 libInd);
+// The first of the nine parts whose main GUID the unique ID starts with, if any.
+std::optional<LibraryPart> LibraryPartWithUniqueId(std::string_view uniqueId);
+// Which of the nine parts the library part with this library index is; nothing when the part cannot
+// be read or is none of them.
 std::optional<LibraryPart> LibraryPartOf(Int32 libInd);

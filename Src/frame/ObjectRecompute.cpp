@@ -3,12 +3,6 @@
 #include "frame/ElementMask.hpp"
 #include "frame/MemoOwner.hpp"
 
-namespace {
-
-constexpr UInt32 kScriptOption = 0x10000000;
-
-}  // namespace
-
 bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
 {
     const API_Elem_Head head = element.header;
@@ -20,7 +14,7 @@ bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
 GSErrCode RunParameterScript(const API_Elem_Head& head)
 {
     API_Elem_Head scriptHead = head;
-    UInt32 option = kScriptOption;
+    UInt32 option = GoodiesCode::RunParameterScriptOption;
     return ACAPI_Goodies(GoodiesCode::RPAS, &scriptHead, &option);
 }
 

@@ -1,6 +1,5 @@
 #include "listing/ElementData.hpp"
 
-#include "frame/MemoOwner.hpp"
 #include "listing/ElementPolygons.hpp"
 
 ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(elementGuid)
@@ -12,17 +11,17 @@ ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(e
             element.header.guid = guid;
         }
     }
-    if ((loadFlags & kLoadMemo) != 0) {
-        ownsMemo_ = true;
-        if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError)
-            ReleaseMemo(memo);
-    }
+    if ((loadFlags & kLoadMemo) != 0)
+        LoadMemo();
     if ((loadFlags & kLoadPolygons) != 0)
         polygons = GetElementPolygons(guid, false);
 }
 
-ElementData::~ElementData()
+void ElementData::LoadMemo()
 {
-    if (ownsMemo_)
-        ReleaseMemo(memo);
+    if (memo)
+        return;
+    memo.emplace(guid, APIMemoMask_All);
+    if (memo->Result() != NoError)
+        ReleaseMemo(memo->Memo());
 }

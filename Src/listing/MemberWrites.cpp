@@ -8,6 +8,7 @@
 #include "frame/ElementMask.hpp"
 #include "frame/Layers.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "listing/ListingConventions.hpp"
 #include "listing/RowIdRebasing.hpp"
@@ -20,7 +21,7 @@ using ParameterWriter = std::function<GSErrCode(API_AddParType& record)>;
 // Reads the object, gives it the element ID text, lets `write` set each of its parameters in list
 // order and, unless withoutPlacement, changes the object, with its layer unlocked around the change
 // when it is locked. An object one of whose parameters cannot be written is not changed at all.
-void WriteMember(const API_Guid& guid, const std::string& elementId, bool withoutPlacement,
+void WriteMember(const API_Guid& guid, const std::string& elementId, bool withoutPlacement, bool& lockLost,
                  const ParameterWriter& write)
 {
     API_Element element{};
@@ -37,7 +38,7 @@ void WriteMember(const API_Guid& guid, const std::string& elementId, bool withou
         written = write(record) == NoError && written;
     if (withoutPlacement || !written)
         return;
-    const LayerUnlockGuard unlocked(element.header.layer);
+    const LayerUnlockGuard unlocked(element.header.layer, lockLost);
     API_Element mask;
     MarkEveryField(mask);
     ACAPI_Element_Change(&element, &mask, &memo.Memo(), APIMemoMask_All, true);
@@ -67,41 +68,42 @@ std::vector<std::string> RebasedRowIds(const ComplexIronProperties& member, cons
 }  // namespace
 
 void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefix, bool withoutPlacement,
-                           bool keepMemberData)
+                           bool keepMemberData, bool& lockLost)
 {
     const IronProperties& properties = group.properties;
     const auto counting = std::min(static_cast<std::size_t>(properties.DataCount()), properties.data.size());
     const std::span<const double> data(properties.data.data(), counting);
     const std::string strIronId = PrefixedId(idPrefix, group.id);
     const ParameterWriter write = [&](API_AddParType& record) {
-        if (Parameters::HasName(record, "ironType"))
+        if (Parameters::HasName(record, ParameterName::kIronType))
             return keepMemberData ? NoError
                                   : Parameters::WriteNumbers(record, 1, static_cast<Int32>(properties.type.size()),
                                                              properties.type);
-        if (Parameters::HasName(record, "ironData"))
+        if (Parameters::HasName(record, ParameterName::kIronData))
             return keepMemberData ? NoError : Parameters::WriteNumbers(record, 1, static_cast<Int32>(data.size()), data);
-        if (Parameters::HasName(record, "strIronID"))
+        if (Parameters::HasName(record, ParameterName::kStrIronID))
             Parameters::WriteText(record, strIronId);
-        else if (Parameters::HasName(record, "strIronQuality"))
+        else if (Parameters::HasName(record, ParameterName::kStrIronQuality))
             Parameters::WriteText(record, properties.quality);
         return NoError;
     };
     for (const IronProperties* member : group.members)
-        WriteMember(member->elementGuid, group.id, withoutPlacement, write);
+        WriteMember(member->elementGuid, group.id, withoutPlacement, lockLost, write);
 }
 
-void WriteComplexGroupMembers(ComplexIronArrayByProperty& group, Int32 groupPosition, bool withoutPlacement)
+void WriteComplexGroupMembers(ComplexIronArrayByProperty& group, Int32 groupPosition, bool withoutPlacement,
+                              bool& lockLost)
 {
     for (ComplexIronProperties* member : group.members) {
         std::vector<std::string> rowIds = RebasedRowIds(*member, group.id, groupPosition);
         const ParameterWriter write = [&](API_AddParType& record) {
-            if (Parameters::HasName(record, "ironID"))
+            if (Parameters::HasName(record, ParameterName::kIronID))
                 return Parameters::WriteTexts(record, static_cast<Int32>(rowIds.size()), 1, rowIds);
-            if (Parameters::HasName(record, "strIronID"))
+            if (Parameters::HasName(record, ParameterName::kStrIronID))
                 Parameters::WriteText(record, group.id);
             return NoError;
         };
-        WriteMember(member->elementGuid, group.id, withoutPlacement, write);
+        WriteMember(member->elementGuid, group.id, withoutPlacement, lockLost, write);
         member->ids = std::move(rowIds);
     }
 }

@@ -40,6 +40,7 @@ public:
     Int16 listLayer = -1;             // layer of the first reinforcement object collected, for a new list
     bool placeList = false;           // the writer fills the found list or places a new one
     bool noFinalMessage = false;      // the command shows no closing message
+    bool lockLost = false;            // the writer could not lock a layer again after its change
     bool silent = false;              // no progress window; every collected record counts as listed
     // The complex-element command's kind, set by the collection. A crowning's records carry adjusted
     // data (RebarReader.hpp), so its writer leaves the members' own type and data as they are.
@@ -74,7 +75,8 @@ public:
     // The writer, the last phase: in one undoable command, every member object of the groups gets its
     // group's final ID (behind the prefix, when there is one) and data (MemberWrites.hpp), and the
     // cutting list is filled or placed (CuttingListStage.hpp). The complex groups may be null. The
-    // members' records take their rebased row IDs. Always answers true.
+    // members' records take their rebased row IDs. Answers false, with noFinalMessage set, when the
+    // host refused the undoable command and nothing was written (which is said); true otherwise.
     bool RunRewriteListingData(IronGroups& groups, ComplexGroups* complexGroups, const char* idPrefix);
 
     // Negative when ID a goes before b, positive when after, 0 when they count as equal. IDs that
@@ -86,6 +88,4 @@ public:
     // The decimal text of the first number 1, 2, 3 ... that no group of the array has as its ID.
     static std::string NextFreeIronID(const IronGroups& groups);
     static std::string NextFreeComplexID(const ComplexGroups& groups);
-    // Sorts positions in place, largest first.
-    static void SortIndicesDescending(std::vector<Int32>& positions);
 };

@@ -3,28 +3,20 @@
 #include <algorithm>
 #include <optional>
 
-#include "GS/Memory.hpp"
-#include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/PhaseProgress.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/SelectionReader.hpp"
 #include "listing/ComplexReader.hpp"
 #include "listing/ElementCollector.hpp"
-#include "listing/ListingConventions.hpp"
-#include "listing/PhaseProgress.hpp"
 #include "listing/PlacementManager.hpp"
 #include "listing/RebarReader.hpp"
+#include "listing/RecordGrouping.hpp"
+#include "listing/RunLookups.hpp"
 
 namespace {
-
-// Entries of the message list.
-constexpr Int16 kOnlyOnFloorPlanOrDetail = 2;
-constexpr Int16 kOnlyOneVisibleList = 3;
-constexpr Int16 kStoriesUnreadable = 5;
-constexpr Int16 kDatabaseUnreadable = 6;
-constexpr Int16 kSelectOnlyOneList = 17;
-// Entry of the other texts: the title of the phase's progress.
-constexpr Int16 kReadingElements = 3;
 
 constexpr short kYes = 1;
 constexpr short kNo = 2;
@@ -60,96 +52,36 @@ bool IsPartOfKind(LibraryPart part, ComplexElementKind kind)
 }
 
 // Whether the host says that nothing is selected; the selection itself is not looked at.
-bool NothingSelected()
-{
-    API_SelectionInfo selectionInfo;
-    std::vector<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, false, 0);
-    const GS::HandleOwner marquee(selectionInfo.marquee);
-    return error == APIERR_NOSEL;
-}
-
-IronProperties& PropertiesOf(IronArrayByProperty& group) { return group.properties; }
-ComplexIronProperties& PropertiesOf(ComplexIronArrayByProperty& group) { return *group.properties; }
-
-void ClearSummedListing(IronProperties& record)
-{
-    for (const std::size_t k : kSummedListingValues)
-        record.listing[k] = 0.0;
-}
-
-void ClearSummedListing(ComplexIronProperties& record)
-{
-    if (!record.listing)
-        return;
-    for (const std::size_t k : kSummedListingValues)
-        std::fill((*record.listing)[k].begin(), (*record.listing)[k].end(), 0.0);
-}
-
-// A concrete block's group is named "0"; a group of a record without an ID gets the first free number.
-std::unique_ptr<IronArrayByProperty> NewGroup(const IronGroups& groups, const IronProperties& record,
-                                              const std::string& id)
-{
-    auto group = std::make_unique<IronArrayByProperty>(record, record.isConcrete ? "0" : id);
-    if (id.empty())
-        group->id = record.isConcrete ? "0" : PlacementManager::NextFreeIronID(groups);
-    return group;
-}
-
-std::unique_ptr<ComplexIronArrayByProperty> NewGroup(const ComplexGroups& groups, ComplexIronProperties& record,
-                                                     const std::string& id)
-{
-    auto group = std::make_unique<ComplexIronArrayByProperty>(&record, id);
-    if (id.empty())
-        group->id = PlacementManager::NextFreeComplexID(groups);
-    return group;
-}
-
-// Adds the record to the first group whose properties equal it and whose ID is its own, or to a new
-// group at the end. A record that counts adds its listing values to the group's; a record that does
-// not brings none to the group it starts.
-template <class Groups, class Record>
-void AddToGroups(Groups& groups, Record& record, const std::string& id, bool counts)
-{
-    const auto found = std::find_if(groups.begin(), groups.end(), [&record, &id](const auto& group) {
-        return PropertiesOf(*group).IsEqual(record) && group->id == id;
-    });
-    if (found != groups.end()) {
-        (*found)->members.push_back(&record);
-        if (counts) {
-            PropertiesOf(**found).isListing = true;
-            PropertiesOf(**found).AddListing(record);
-        }
-        return;
-    }
-    if (!counts)
-        ClearSummedListing(record);
-    auto group = NewGroup(groups, record, id);
-    group->members.push_back(&record);
-    groups.push_back(std::move(group));
-}
+bool NothingSelected() { return ReadSelection().error == APIERR_NOSEL; }
 
 // The objects of one run on their way into its records and groups.
 class Collection {
 public:
     Collection(PlacementManager& manager, ListingRun& run, const CollectionRequest& request, bool nothingSelected)
-        : manager_(manager), run_(run), request_(request), nothingSelected_(nothingSelected)
+        : manager_(manager),
+          run_(run),
+          request_(request),
+          nothingSelected_(nothingSelected),
+          ironGrouping_(run.ironGroups),
+          complexGrouping_(run.complexGroups)
     {
     }
 
-    // Takes one collected object; answers false when the run must end.
+    // Takes one collected object, whose memo is read once it is known to be one of the parts;
+    // answers false when the run must end.
     bool Take(ElementData& object)
     {
         if (!object.HasElement())
             return false;
-        const std::optional<LibraryPart> part = LibraryPartOf(object.element.object.libInd);
+        const std::optional<LibraryPart> part = lookups_.PartOf(object.element.object.libInd);
         if (!part)
             return true;
+        object.LoadMemo();
         if (*part == LibraryPart::List && request_.listGuidOut != nullptr && !CountList(object.guid))
             return false;
         if (request_.editTargets != nullptr && IsPartOfKind(*part, request_.kind)) {
             request_.editTargets->push_back(object.guid);
-            if (IsLayerLocked(object.element.header.layer))
+            if (lookups_.IsLocked(object.element.header.layer))
                 return false;
         }
         if (IsComplexPart(*part) && request_.complexElements && !TakeComplex(object))
@@ -158,7 +90,7 @@ public:
             return false;
         if (*part == LibraryPart::List) {
             manager_.listGuid = object.guid;
-            lockedLayerMet_ = lockedLayerMet_ || IsLayerLocked(object.element.header.layer);
+            lockedLayerMet_ = lockedLayerMet_ || lookups_.IsLocked(object.element.header.layer);
         }
         return true;
     }
@@ -170,7 +102,7 @@ private:
     bool CountList(const API_Guid& list)
     {
         if (++listCount_ > 1) {
-            ReportMessage(nothingSelected_ ? kOnlyOneVisibleList : kSelectOnlyOneList);
+            ReportMessage(nothingSelected_ ? MessageEntry::kOnlyOneVisibleList : MessageEntry::kSelectOnlyOneList);
             manager_.placeList = false;
             return false;
         }
@@ -191,27 +123,27 @@ private:
     bool TakeComplex(ElementData& object)
     {
         NoteReinforcement(object);
-        if (IsLayerLocked(object.element.header.layer))
+        if (lookups_.IsLocked(object.element.header.layer))
             return false;
         ComplexIronProperties& record = run_.NewComplexRecord();
         std::string id;
-        if (!GetComplexIronData(object.element, object.memo, id, record))
+        if (!GetComplexIronData(object.element, object.memo->Memo(), id, record))
             return false;
-        AddToGroups(run_.complexGroups, record, id, Counts(record.isListing));
+        complexGrouping_.Add(record, id, Counts(record.isListing));
         return true;
     }
 
     bool TakeRebarType(ElementData& object, LibraryPart part)
     {
         NoteReinforcement(object);
-        lockedLayerMet_ = lockedLayerMet_ || IsLayerLocked(object.element.header.layer);
+        lockedLayerMet_ = lockedLayerMet_ || lookups_.IsLocked(object.element.header.layer);
         IronProperties& record = run_.NewIronRecord();
         std::string id;
         const bool isRebar = part == LibraryPart::Rebar || part == LibraryPart::SingleRebar;
-        if (!GetIronProperties(object.element, object.memo, isRebar, part == LibraryPart::Stirrup,
+        if (!GetIronProperties(object.element, object.memo->Memo(), isRebar, part == LibraryPart::Stirrup,
                                part == LibraryPart::Concrete, request_.kind, id, record))
             return false;
-        AddToGroups(run_.ironGroups, record, id, Counts(record.isListing));
+        ironGrouping_.Add(record, id, Counts(record.isListing));
         return true;
     }
 
@@ -219,6 +151,9 @@ private:
     ListingRun& run_;
     const CollectionRequest& request_;
     const bool nothingSelected_;
+    RunLookups lookups_;
+    RecordGrouping<IronGroups> ironGrouping_;
+    RecordGrouping<ComplexGroups> complexGrouping_;
     Int32 listCount_ = 0;
     bool reinforcementMet_ = false;
     bool lockedLayerMet_ = false;
@@ -229,16 +164,16 @@ std::optional<Int32> StoryFilterOfView()
 {
     API_StoryInfo stories;
     if (ACAPI_Environment(EnvCode::GSTO, &stories) != NoError) {
-        ReportMessage(kStoriesUnreadable);
+        ReportMessage(MessageEntry::kStoriesUnreadable);
         return std::nullopt;
     }
     API_DatabaseInfo database;
     if (ACAPI_Database(DatabaseCode::GDAT, &database) != NoError) {
-        ReportMessage(kDatabaseUnreadable);
+        ReportMessage(MessageEntry::kDatabaseUnreadable);
         return std::nullopt;
     }
     if (database.typeID != APIWind_FloorPlanID && database.typeID != APIWind_DetailID) {
-        ReportMessage(kOnlyOnFloorPlanOrDetail);
+        ReportMessage(MessageEntry::kOnlyOnFloorPlanOrDetail);
         return std::nullopt;
     }
     return database.typeID == APIWind_FloorPlanID ? stories.actStory : kEveryStory;
@@ -258,7 +193,7 @@ bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest&
     const std::optional<Int32> storyFilter = StoryFilterOfView();
     if (!storyFilter)
         return false;
-    ElementCollector collector({API_ObjectID}, ModeOf(request.scope), kLoadElement | kLoadMemo);
+    ElementCollector collector({API_ObjectID}, ModeOf(request.scope), kLoadElement);
     collector.visibleLayersOnly = true;
     collector.storyFilter = *storyFilter;
     collector.Collect();
@@ -266,7 +201,7 @@ bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest&
     if (count == 0)
         return false;
 
-    const PhaseProgress progress(silent, kReadingElements, count);
+    const PhaseProgress progress(silent, OtherTextEntry::kReadingElements, count);
     Collection collection(*this, run, request, NothingSelected());
     for (Int32 i = 0; i < count; ++i) {
         if (!progress.Continue(i))

@@ -30,7 +30,8 @@ bool GoesAfterByData(const IronArrayByProperty& a, const IronArrayByProperty& b)
 
 bool PlacementManager::SortIronGroupsByData(IronGroups& groups) const
 {
-    return BubbleSort(groups, GoesAfterByData, [](Int32) { return true; });
+    const auto goesAfter = [](const auto& left, const auto& right) { return GoesAfterByData(*left, *right); };
+    return BubbleSort(groups, goesAfter, [](Int32) { return true; });
 }
 
 bool PlacementManager::NumberIronGroups(IronGroups& groups) const

@@ -1,9 +1,11 @@
 #pragma once
-// Writes a file through a temporary file beside it ("<name>.tmp"), which replaces the file only once
-// every byte is written and stored. A failed write thus never leaves a half-written file behind, and
-// the file keeps what it held; the temporary file is removed on every way out unless it replaced the
-// file.
+// Writes a file through a temporary file in the same folder, which replaces the file only once every
+// byte is written and stored. A failed write thus never leaves a half-written file behind, and the
+// file keeps what it held. The temporary file has a name no file had: it is created only where no
+// file of its name exists, so no file of the user's is ever emptied or removed; it is removed on
+// every way out unless it replaced the file.
 
+#include <optional>
 #include <string_view>
 
 #include "IO/File.hpp"
@@ -11,7 +13,7 @@
 
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const IO::Location& target);
+    explicit ReplacingFile(const IO::Location& target) : target_(target) {}
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -24,8 +26,7 @@ public:
 
 private:
     IO::Location target_;
-    IO::File temporary_;
-    bool opened_ = false;
+    std::optional<IO::File> temporary_;  // once created
     bool committed_ = false;
     GSErrCode error_ = NoError;
 };

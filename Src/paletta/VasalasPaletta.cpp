@@ -4,12 +4,14 @@
 #include "RS/Resources.hpp"
 #include "complex/CreateCommands.hpp"
 #include "complex/EditCommands.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/CuttingListCommand.hpp"
 #include "listing/CuttingListExport.hpp"
 #include "paletta/CommandPrologue.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteInstance.hpp"
+#include "slabwall/ReinforcementCommand.hpp"
 
 namespace {
 
@@ -36,6 +38,21 @@ constexpr short kLabelHeight = 16;
 
 short Coord(Int32 value) { return static_cast<short>(value); }
 
+// After the slab and wall command has taken its hosts, the rows that work on a selection stay off
+// until the selection changes; Cutting List stays as it is.
+void SwitchSelectionRowsOff()
+{
+    VasalasPaletta* palette = GetPalette();
+    if (palette == nullptr)
+        return;
+    palette->SetCrowningStatus(false);
+    palette->SetBeamStatus(false);
+    palette->SetColumnStatus(false);
+    palette->SetSlabStatus(false);
+    palette->SetWallStatus(false);
+    palette->SetExportStatus(false);
+}
+
 DG::Rect ControlRect(short x, short y) { return {{Coord(x + kControlIndent), y}, kControlSize, kControlSize}; }
 
 GS::UniString ResourceText(Int16 listId, Int32 entry)
@@ -51,7 +68,7 @@ VasalasPaletta::VasalasPaletta()
     : DG::Palette({0, 0}, kPaletteWidth, kPaletteHeight, PaletteGuid(), DG::GrowType::FreeGrow, DG::CloseType::CloseBox,
                   DG::CaptionType::TopCaption, DG::FrameType::NoFrame, DG::SpecialFeatures::None)
 {
-    SetTitle(ResourceText(ResId::kAddOnName, 1));
+    SetTitle(ResourceText(ResId::kAddOnName, AddOnNameEntry::kName));
     Attach(static_cast<DG::PanelObserver&>(*this));
     for (Int32 row = CrowningRow; row <= ColumnRow; ++row)
         AddPushMenuButton(0, Coord(row * kRowPitch), kFirstCreateIcon + row, kFirstEditIcon + row,
@@ -175,6 +192,12 @@ void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
     if (row == nullptr)
         return;
     switch (static_cast<Int32>(row - rows_.data())) {
+    case SlabRow:
+        RunWithPrologue([] { ReinforceSelectedElements(API_SlabID, SwitchSelectionRowsOff); });
+        break;
+    case WallRow:
+        RunWithPrologue([] { ReinforceSelectedElements(API_WallID, SwitchSelectionRowsOff); });
+        break;
     case CuttingListRow:
         RunWithPrologue([] { RunCuttingListPlacement(CollectionScope::SelectionOrEvery, false); });
         break;

@@ -7,10 +7,12 @@
 #include "Win/System.hpp"
 #include "complex/ComplexElementImage.hpp"
 #include "frame/AddOnVersion.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ResourceIds.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteMessages.hpp"
 #include "paletta/VasalasPaletta.hpp"
+#include "slabwall/HostElementEventHandler.hpp"
 #include "vasalas/MenuCommandHandler.hpp"
 
 namespace {
@@ -38,6 +40,8 @@ GSErrCode InstallHandlers()
         if (const GSErrCode error = ACAPI_Install_MenuHandler(menu.menuId, MenuCommandHandler))
             return error;
     }
+    if (const GSErrCode error = ACAPI_Notify_InstallElementObserver(HostElementEventHandler))
+        return error;
     if (const GSErrCode error = ACAPI_Notify_CatchSelectionChange(SelectionChangeHandler))
         return error;
     return ACAPI_RegisterModelessWindow(PaletteRefId(), PaletteControlCallBack, kPaletteWindowFlags,
@@ -52,9 +56,9 @@ Int32 CheckEnvironment(API_EnvirParams* environment)
         return APIAddon_DontLoad;
 
     const GSResModule resources = ACAPI_GetOwnResModule();
-    RSGetIndUniString(environment->addOnInfo.name, ResId::kAddOnName, 1, resources);
+    RSGetIndUniString(environment->addOnInfo.name, ResId::kAddOnName, AddOnNameEntry::kName, resources);
     GS::UniString descriptionBase;
-    RSGetIndUniString(descriptionBase, ResId::kAddOnName, 2, resources);
+    RSGetIndUniString(descriptionBase, ResId::kAddOnName, AddOnNameEntry::kDescription, resources);
     char description[1024];
     std::snprintf(description, sizeof description, "%s v%d", descriptionBase.ToCStr(CC_Default).Get(), kAddOnVersion);
     environment->addOnInfo.description = GS::UniString(description, CC_Default);

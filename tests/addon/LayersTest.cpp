@@ -76,8 +76,9 @@ TEST_F(Layers, LockAndUnlockWriteNothingWhenTheRecordCannotBeRead)
 
 TEST_F(Layers, TheUnlockGuardHoldsALockedLayerOpenAndLocksItOnEveryWayOut)
 {
-    const auto changeOnLayer = [this](bool fail) {
-        const LayerUnlockGuard unlocked(kLocked);
+    bool lockLost = false;
+    const auto changeOnLayer = [&](bool fail) {
+        const LayerUnlockGuard unlocked(kLocked, lockLost);
         EXPECT_FALSE(IsLayerLocked(kLocked));
         if (fail)
             throw std::runtime_error("the change failed");
@@ -86,13 +87,16 @@ TEST_F(Layers, TheUnlockGuardHoldsALockedLayerOpenAndLocksItOnEveryWayOut)
     EXPECT_EQ(FlagsOf(kLocked), Model::kLayerLocked);
     EXPECT_THROW(changeOnLayer(true), std::runtime_error);
     EXPECT_EQ(FlagsOf(kLocked), Model::kLayerLocked);
+    EXPECT_FALSE(lockLost);
 }
 
 TEST_F(Layers, TheUnlockGuardLeavesAnUnlockedOrUnknownLayerAlone)
 {
+    bool lockLost = false;
     for (const Int16 layer : {kPlain, kHidden, kUnknown}) {
-        const LayerUnlockGuard unlocked(layer);
+        const LayerUnlockGuard unlocked(layer, lockLost);
     }
+    EXPECT_FALSE(lockLost);
     EXPECT_EQ(FlagsOf(kPlain), 0);
     EXPECT_EQ(FlagsOf(kHidden), Model::kLayerHidden);
     EXPECT_EQ(CallsOf("ACAPI_Attribute_Modify"), 0);
@@ -111,10 +115,23 @@ class LayerRelock : public Layers, public testing::WithParamInterface<RelockFaul
 TEST_P(LayerRelock, SurvivesOneFailingHostCall)
 {
     Host::Runtime::Get().faults.FailNthCallOf(GetParam().service, GetParam().nth, APIERR_GENERAL);
+    bool lockLost = false;
     {
-        const LayerUnlockGuard unlocked(kLocked);
+        const LayerUnlockGuard unlocked(kLocked, lockLost);
     }
     EXPECT_EQ(FlagsOf(kLocked), Model::kLayerLocked);
+    EXPECT_FALSE(lockLost);
+}
+
+TEST_F(Layers, TheUnlockGuardSaysWhenTheLockCannotBeWrittenBackAfterTheRetry)
+{
+    Host::Runtime::Get().faults.FailFromNthCallOf("ACAPI_Attribute_Modify", 2, APIERR_GENERAL);
+    bool lockLost = false;
+    {
+        const LayerUnlockGuard unlocked(kLocked, lockLost);
+    }
+    EXPECT_TRUE(lockLost);
+    EXPECT_EQ(CallsOf("ACAPI_Attribute_Modify"), 3) << "the unlock, the lock and its retry";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayerRelock,
@@ -126,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayerRelock,
 TEST_F(Layers, TheUnlockGuardRelocksTheLayerAsItIsThen)
 {
     {
-        const LayerUnlockGuard unlocked(kHiddenAndLocked);
+        bool lockLost = false;
+        const LayerUnlockGuard unlocked(kHiddenAndLocked, lockLost);
         host_.Project().FindLayer(kHiddenAndLocked)->flags = 0;  // the user shows the layer meanwhile
     }
     EXPECT_EQ(FlagsOf(kHiddenAndLocked), Model::kLayerLocked);

@@ -200,6 +200,25 @@ TEST_F(LibraryCheck, StopsAtTheFirstObjectOutsideItsBracket)
     EXPECT_EQ(host_.Progress().windows.at(0).phases.at(0).values.size(), 2u);
 }
 
+// An object saved with another revision of its part, as a project file may hold it, is that part's.
+TEST_F(LibraryCheck, SeesAnOutdatedObjectOfAnotherRevisionOfAPart)
+{
+    const API_Guid outdated = Rebar(205.0, 205.0);
+    std::string& part = Project().Element(outdated).object.libraryPart;
+    part = part.substr(0, 38) + "-{00000000-0000-0000-0000-00000000000A}";
+    host_.Select({outdated});
+    EXPECT_EQ(CheckLibraryParts(false, false), APIERR_GENERAL);
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Version number of the AddOn and the Library is not the same!"});
+}
+
+TEST_F(LibraryCheck, PassesOverPartlySelectedElements)
+{
+    const API_Guid outdated = Rebar(205.0, 205.0);
+    host_.Select({outdated}, {outdated});
+    EXPECT_EQ(CheckLibraryParts(false, false), NoError);
+    EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(LibraryCheck, RunsEachObjectsParameterScriptBeforeReadingItsBracket)
 {
     host_.Scripts().Set("bar", [](Model::PlacedObject& object) {

@@ -6,6 +6,7 @@
 #include "HostApp/Application.hpp"
 #include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
+#include "Model/ProjectFile.hpp"
 #include "ObjectLibrary.hpp"
 #include "TempFolder.hpp"
 #include "frame/LibraryLoading.hpp"
@@ -25,6 +26,29 @@ TEST(LibraryLoading, AddsTheContainerBesideTheAddOnOnce)
     EXPECT_EQ(host.Project().libraries[0].location, Tests::ShippedContainer(Tests::Build::English22));
     EXPECT_EQ(host.Project().libraries[0].parts.size(), 9u);
     EXPECT_EQ(CallsOf("ACAPI_Environment"), 3) << "two list queries, one addition";
+}
+
+TEST(LibraryLoading, AnAddOnLoadedByAWindingPathAddsItsContainerOnceAcrossASavedProject)
+{
+    const Tests::TempFolder folder;
+    const std::filesystem::path deliverable = Tests::DeliverablePath(Tests::Build::English22);
+    const std::filesystem::path winding = deliverable.parent_path() / ".." / deliverable.parent_path().filename() /
+                                          "." / deliverable.filename();
+    {
+        Host::Application host;
+        ASSERT_TRUE(host.Load(winding));
+        ASSERT_TRUE(host.PickMenu(u"Load library / start toolbar"));
+        ASSERT_EQ(host.Project().libraries.size(), 1u);
+        EXPECT_EQ(host.Project().libraries[0].location, Tests::ShippedContainer(Tests::Build::English22));
+        host.Unload();
+        Model::SaveProject(host.Project(), folder.Path() / "project.json");
+    }
+    Host::Application host;
+    host.SetProject(Model::LoadProject(folder.Path() / "project.json"));
+    ASSERT_TRUE(host.Load(winding));
+    ASSERT_TRUE(host.PickMenu(u"Load library / start toolbar"));
+    EXPECT_EQ(host.Project().libraries.size(), 1u);
+    EXPECT_TRUE(Host::Runtime::Get().journal.TextsOf("library").empty()) << "nothing added";
 }
 
 TEST(LibraryLoading, KeepsTheOtherLibrariesOfTheProject)

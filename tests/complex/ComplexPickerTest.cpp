@@ -3,7 +3,7 @@
 #include "ComplexEditFixture.hpp"
 #include "GX/Image.hpp"
 #include "Host/DialogRecord.hpp"
-#include "Host/Jpeg.hpp"
+#include "GX/Jpeg.hpp"
 #include "HostRecords.hpp"
 #include "complex/ObjectModifier.hpp"
 

@@ -184,4 +184,13 @@ TEST_F(ElementServices, TheParameterScriptRunsOnRequestAndItsFailureCanBeForced)
     EXPECT_NE(ACAPI_Goodies(GoodiesCode::RPAS, &head, &option), NoError);
 }
 
+TEST_F(ElementServices, TheParameterScriptRunsOnlyForTheOptionWordThatAsksForIt)
+{
+    API_Elem_Head head;
+    head.guid = Rebar();
+    host_.Scripts().Set("bar", [](Model::PlacedObject&) { return APIERR_GENERAL; });
+    UInt32 option = 0x10000001;
+    EXPECT_EQ(ACAPI_Goodies(GoodiesCode::RPAS, &head, &option), APIERR_BADPARS) << "the script did not run";
+}
+
 }  // namespace

@@ -96,6 +96,25 @@ TEST_F(LibraryServices, SearchByUniqueIdWithAZeroRevisionMatchingAnyRevision)
         EXPECT_EQ(Search(c.searched), c.index) << c.searched;
 }
 
+TEST_F(LibraryServices, SearchFindsObjectPartsOnlyForAnObjectRecordAndWarnsWhenAsked)
+{
+    ASSERT_EQ(Add(Tests::ShippedContainer(Tests::Build::English22)), NoError);
+    const std::string rebar = std::string(kRebarMain) + kZeroRevision;
+    API_LibPart untyped{};
+    rebar.copy(untyped.ownUnID, sizeof untyped.ownUnID - 1);
+    EXPECT_EQ(ACAPI_LibPart_Search(&untyped, false, false), APIERR_BADID) << "a record of no part type";
+    EXPECT_EQ(untyped.location, nullptr);
+
+    API_LibPart missing{};
+    missing.typeID = APILib_ObjectID;
+    std::string("{11111111-2222-3333-4444-555555555555}").append(kZeroRevision).copy(missing.ownUnID, 77);
+    EXPECT_EQ(ACAPI_LibPart_Search(&missing, false, false), APIERR_BADID);
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("library").size(), 1u) << "no warning asked for";
+    EXPECT_EQ(ACAPI_LibPart_Search(&missing, true, false), APIERR_BADID);
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("library").back(),
+              "warning: no library part {11111111-2222-3333-4444-555555555555}" + std::string(kZeroRevision));
+}
+
 TEST_F(LibraryServices, SearchFindsThePartOfTheFirstLibraryFirst)
 {
     ASSERT_EQ(Add(Tests::ShippedContainer(Tests::Build::English22)), NoError);

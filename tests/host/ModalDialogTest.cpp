@@ -49,4 +49,12 @@ TEST_F(ModalDialog, AnAnswerForAnotherDialogStaysQueued)
     EXPECT_EQ(Host::Runtime::Get().user.Pending(), 1u);
 }
 
+TEST_F(ModalDialog, ADialogTheResourcesLackIsAnErrorTheCallerSees)
+{
+    EXPECT_EQ(DGModalDialog(ACAPI_GetOwnResModule(), 32599, CloseOnButtons, 0), DG_DIALOG_ERROR);
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("error"),
+              std::vector<std::string>{"dialog 32599 is not in the add-on's resources"});
+    EXPECT_TRUE(Host::ShownDialogs().empty());
+}
+
 }  // namespace

@@ -228,4 +228,17 @@ TEST_F(PaletteDialogManager, IconsComeFromTheModulesPngFiles)
     EXPECT_TRUE(DG::Icon(ACAPI_GetOwnResModule(), 32616).GetResourceId() == 32616);
 }
 
+TEST_F(PaletteDialogManager, TheLayoutShowsAnIconTheResourcesLackAsMissing)
+{
+    const auto held = Button({0, 0});
+    held->SetIcon(DG::Icon(ACAPI_GetOwnResModule(), 32616));
+    const auto lacking = Button({0, 44});
+    lacking->SetIcon(DG::Icon(ACAPI_GetOwnResModule(), 32699));
+    OpenPalette();
+    const std::vector<std::string> lines = user_.View()->Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[1].ends_with(", icons 32616")) << lines[1];
+    EXPECT_TRUE(lines[2].ends_with(", icons 32699 (missing)")) << lines[2];
+}
+
 }  // namespace

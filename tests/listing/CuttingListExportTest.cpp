@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 
 #include "Host/CodePage.hpp"
 #include "HostApp/Application.hpp"
@@ -58,7 +59,16 @@ protected:
     }
 
     std::filesystem::path Target() const { return folder_.Path() / "list.txt"; }
-    bool TemporaryLeft() const { return std::filesystem::exists(folder_.Path() / "list.txt.tmp"); }
+    // The names of the folder's files other than the target.
+    std::set<std::string> OtherFiles() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+            if (entry.path() != Target())
+                names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
 
     Host::Application host_;
     Tests::ProjectBuilder project_{host_};
@@ -69,7 +79,7 @@ TEST_F(CuttingListExport, WritesTheTableRowByRowWithTabsAndCrLf)
 {
     EXPECT_EQ(Exported({2, 3, {u"a", u"b", u"c", u"d", u"e", u"f"}}), "a\tb\tc\r\nd\te\tf\r\n");
     EXPECT_TRUE(Shown("report").empty());
-    EXPECT_FALSE(TemporaryLeft());
+    EXPECT_TRUE(OtherFiles().empty()) << "no temporary file is left";
     EXPECT_EQ(Shown("file dialog").at(0), "save [*.txt]");
 }
 
@@ -102,6 +112,25 @@ TEST_F(CuttingListExport, ReplacesALongerOldFile)
     EXPECT_EQ(Exported({1, 1, {u"a"}}), "a\r\n");
 }
 
+TEST_F(CuttingListExport, TheTemporaryFileTakesANameNoFileHasAndLeavesTheUsersFilesAlone)
+{
+    std::ofstream(folder_.Path() / "list.txt.tmp", std::ios::binary) << "mine";
+    std::ofstream(folder_.Path() / ".tolvane-1.tmp", std::ios::binary) << "mine too";
+    EXPECT_EQ(Exported({1, 1, {u"a"}}), "a\r\n");
+    EXPECT_EQ(OtherFiles(), (std::set<std::string>{"list.txt.tmp", ".tolvane-1.tmp"}));
+    EXPECT_EQ(BytesOf(folder_.Path() / "list.txt.tmp"), "mine");
+    EXPECT_EQ(BytesOf(folder_.Path() / ".tolvane-1.tmp"), "mine too");
+}
+
+TEST_F(CuttingListExport, ATargetOfTheLongestNameAFolderTakesIsWritten)
+{
+    const std::filesystem::path target = folder_.Path() / (std::string(251, 'n') + ".txt");
+    host_.Select({List({1, 1, {u"a"}})});
+    ExportTo(target);
+    EXPECT_EQ(BytesOf(target), "a\r\n");
+    EXPECT_TRUE(Shown("report").empty());
+}
+
 TEST_F(CuttingListExport, ANameWithoutExtensionGetsTheTextFilesOne)
 {
     host_.Select({List({1, 1, {u"a"}})});
@@ -115,13 +144,16 @@ TEST_F(CuttingListExport, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas)
 {
     struct Case {
         const char* name;
-        const char* service;  // fails on its first call
+        const char* service;                // fails on its first call
+        const char* alsoFailing = nullptr;  // on its first call too
     };
     const Case cases[] = {
         {"a write", "IO::File::WriteBin"},
         {"storing the bytes", "IO::File::Close"},
         {"the replacement", "IO::ReplaceFile"},
+        {"the replacement and the first removal", "IO::ReplaceFile", "IO::DeleteFile"},
         {"reading the list", "ACAPI_Element_GetMemo"},
+        {"creating the temporary file", "IO::File::Open"},
     };
     const API_Guid list = List({1, 1, {u"new"}});
     host_.Select({list});
@@ -130,10 +162,12 @@ TEST_F(CuttingListExport, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas)
         Host::Runtime::Get().journal.Clear();
         Host::Runtime::Get().faults.Clear();
         Host::Runtime::Get().faults.FailNthCallOf(c.service, 1, APIERR_GENERAL);
+        if (c.alsoFailing != nullptr)
+            Host::Runtime::Get().faults.FailNthCallOf(c.alsoFailing, 1, APIERR_GENERAL);
         ExportTo(Target());
         EXPECT_EQ(Shown("report"), std::vector<std::string>{kCannotWrite}) << c.name;
         EXPECT_EQ(BytesOf(Target()), "old") << c.name;
-        EXPECT_FALSE(TemporaryLeft()) << c.name;
+        EXPECT_TRUE(OtherFiles().empty()) << c.name << ": the temporary file is removed";
     }
 
     Host::Runtime::Get().journal.Clear();

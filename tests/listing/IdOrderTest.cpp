@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompareIDs,
                                          OrderCase{"", "A", -1}, OrderCase{"a2", "B1", -1},
                                          OrderCase{"A4294967297", "A5", 1},
                                          OrderCase{"A99999999999999999999", "A100000000000000000000", -1},
-                                         OrderCase{"A0000000000000000000000007", "A7", 0}));
+                                         OrderCase{"A0000000000000000000000007", "A7", 0},
+                                         OrderCase{"A", "A0", -1}, OrderCase{"A", "a", -1}));
 
 struct SortCase {
     Ids before;
@@ -142,12 +143,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextFreeIronID,
                                          FreeIdCase{{"3", "2", "1"}, "4"}, FreeIdCase{{"01", "+1", " 1", "1.0"}, "1"},
                                          FreeIdCase{{"A1", "99999999999999999999999"}, "1"},
                                          FreeIdCase{{"2", "0"}, "1"}));
-
-TEST(SortIndicesDescending, PutsTheLargestFirst)
-{
-    std::vector<Int32> positions{3, 7, 2, 9, 7};
-    PlacementManager::SortIndicesDescending(positions);
-    EXPECT_EQ(positions, (std::vector<Int32>{9, 7, 7, 3, 2}));
-}
 
 }  // namespace

@@ -14,21 +14,29 @@
 #include <string>
 #include <vector>
 
+#include "Host/CodePage.hpp"
 #include "Host/Runtime.hpp"
 #include "HostApp/Application.hpp"
+#include "Model/ProjectFile.hpp"
 #include "LinkedAddOn.hpp"
 #include "LiteralPhases.hpp"
 #include "ProgressWindowOpening.hpp"
 #include "listing/PlacementManager.hpp"
+#include "listing/RecordGrouping.hpp"
 
 namespace {
 
 constexpr int kCases = 3000;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-const std::vector<std::string> kIds = {"",   "A",   "a",    "A9",   "A10",  "A01",  "A1", "A5B",
-                                       "B1X2", "9", "10",   "0",    "1",    "2",    "01", "b1",
-                                       "B1", "99999999999999999999999", "A18446744073709551617", "A18446744073709551616"};
+// The IDs of a case come from one of these: all kinds mixed, IDs under one prefix (an order the
+// add-on may sort at once), IDs that do not end in digits (the same), and numbers with empty IDs.
+const std::vector<std::vector<std::string>> kIdSets = {
+    {"", "A", "a", "A9", "A10", "A01", "A1", "A5B", "B1X2", "9", "10", "0", "1", "2", "01", "b1", "B1",
+     "99999999999999999999999", "A18446744073709551617", "A18446744073709551616"},
+    {"A9", "a10", "A01", "A1", "a1", "A0", "A18446744073709551617", "A18446744073709551616", "A99999999999999999999"},
+    {"A", "a", "A5B", "B1X2", "b", "B", "ab", "aB", "-"},
+    {"", "", "1", "2", "3", "01", "10", "99999999999999999999999"}};
 
 std::string Number(double value)
 {
@@ -37,11 +45,14 @@ std::string Number(double value)
     return text;
 }
 
+// Names an element as the cases and the example tell theirs apart.
+std::string Tag(const API_Guid& guid) { return std::to_string(guid.time_low) + "." + std::to_string(guid.node[5]); }
+
 std::string Describe(const IronArrayByProperty& group)
 {
     std::string text = "[" + group.id + "] members";
     for (const IronProperties* member : group.members)
-        text += " " + std::to_string(member->elementGuid.time_low);
+        text += " " + Tag(member->elementGuid);
     text += group.properties.isListing ? " listed" : " unlisted";
     for (const double value : group.properties.listing)
         text += " " + Number(value);
@@ -52,7 +63,7 @@ std::string Describe(const ComplexIronArrayByProperty& group)
 {
     std::string text = "[" + group.id + "] members";
     for (const ComplexIronProperties* member : group.members)
-        text += " " + std::to_string(member->elementGuid.time_low);
+        text += " " + Tag(member->elementGuid);
     text += group.properties->isListing ? " listed" : " unlisted";
     if (group.properties->listing) {
         for (const auto& column : *group.properties->listing) {
@@ -75,24 +86,33 @@ std::string Describe(const Groups& groups)
 // Picks values for one case from its seed.
 class CaseMaker {
 public:
-    explicit CaseMaker(std::uint64_t seed) : random_(seed) {}
+    explicit CaseMaker(std::uint64_t seed)
+        : random_(seed), ids_(kIdSets[Below(kIdSets.size())]), narrow_(OneIn(2))
+    {
+    }
 
     std::size_t Below(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
     bool OneIn(std::size_t count) { return Below(count) == 0; }
     template <class T>
     T Of(const std::vector<T>& values) { return values[Below(values.size())]; }
 
-    std::string Id() { return Of(kIds); }
+    std::string Id() { return Of(ids_); }
 
     void Fill(IronProperties& record, std::uint32_t tag)
     {
         record.elementGuid.time_low = tag;
-        record.type = {Of<double>({1.0, 2.0, 2.0, OneIn(20) ? kNaN : 1.0}), Of<double>({0.0, 1.0}),
-                       Of<double>({0.0, 1.0, 2.0, 2.0, 2.7, -1.0, OneIn(10) ? kNaN : 2.0}),
-                       Of<double>({8.0, 12.0, 12.0, 0.0, -0.0})};
-        record.data.resize(Below(4));
-        for (double& value : record.data)
-            value = Of<double>({1.0, 2.0, 0.0, -0.0, OneIn(20) ? kNaN : 1.0});
+        if (narrow_) {
+            // Few shapes, so that many records are equal or nearly so.
+            record.type = {1.0, 0.0, 1.0, Of<double>({12.0, 12.0, -0.0, 0.0})};
+            record.data = {Of<double>({1.0, 1.0, 2.0, OneIn(30) ? kNaN : 1.0})};
+        } else {
+            record.type = {Of<double>({1.0, 2.0, 2.0, OneIn(20) ? kNaN : 1.0}), Of<double>({0.0, 1.0}),
+                           Of<double>({0.0, 1.0, 2.0, 2.0, 2.7, -1.0, OneIn(10) ? kNaN : 2.0}),
+                           Of<double>({8.0, 12.0, 12.0, 0.0, -0.0})};
+            record.data.resize(Below(4));
+            for (double& value : record.data)
+                value = Of<double>({1.0, 2.0, 0.0, -0.0, OneIn(20) ? kNaN : 1.0});
+        }
         record.quality = Of<std::string>({"B500B", "b500b", "B500A", ""});
         record.filterLength = OneIn(4);
         record.extra[0] = Of<double>({0.0, 1.0, 2.0});
@@ -126,6 +146,8 @@ public:
 
 private:
     std::mt19937_64 random_;
+    const std::vector<std::string>& ids_;
+    const bool narrow_;
 };
 
 // When the scripted user cancels: in which phase of the sequence (0 to 3), at which value.
@@ -230,20 +252,25 @@ protected:
     Host::Application host_;
 };
 
-// Both sides group the same records with the same IDs, the add-on as its collection does.
+// Both sides group the same records with the same IDs, the add-on as its collection does; false at
+// the first difference.
 template <class Record, class Groups>
-void GroupBoth(CaseMaker& maker, std::size_t count, bool silent, ListingRun& addOnRun, Groups& addOn,
-               ListingRun& literalRun, Groups& literal, Record& (ListingRun::*newRecord)())
+bool GroupBoth(CaseMaker& maker, std::size_t count, bool silent, ListingRun& addOnRun, Groups& addOn,
+               ListingRun& literalRun, Groups& literal, Record& (ListingRun::*newRecord)(), std::string& difference)
 {
+    RecordGrouping<Groups> grouping(addOn);
     for (std::size_t k = 0; k < count; ++k) {
         Record& mine = (addOnRun.*newRecord)();
         maker.Fill(mine, static_cast<std::uint32_t>(k + 1));
         Record& theirs = (literalRun.*newRecord)();
         theirs = mine;
         const std::string id = maker.Id();
-        Oracle::AddToGroups(addOn, mine, id, mine.isListing || silent);
+        grouping.Add(mine, id, mine.isListing || silent);
         Oracle::AddToGroups(literal, theirs, id, theirs.isListing || silent);
     }
+    if (Describe(addOn) != Describe(literal))
+        difference = "after grouping:\nadd-on:\n" + Describe(addOn) + "literal:\n" + Describe(literal);
+    return difference.empty();
 }
 
 TEST_F(ListingDifferential, RandomGroupArraysGiveTheLiteralResults)
@@ -261,16 +288,60 @@ TEST_F(ListingDifferential, RandomGroupArraysGiveTheLiteralResults)
         ListingRun literal;
         std::string difference;
         if (complex) {
-            GroupBoth(maker, count, silent, addOn, addOn.complexGroups, literal, literal.complexGroups,
-                      &ListingRun::NewComplexRecord);
-            SamePhases(addOn.complexGroups, literal.complexGroups, silent, cancel, kComplexTitles, difference);
-        } else {
-            GroupBoth(maker, count, silent, addOn, addOn.ironGroups, literal, literal.ironGroups,
-                      &ListingRun::NewIronRecord);
+            if (GroupBoth(maker, count, silent, addOn, addOn.complexGroups, literal, literal.complexGroups,
+                          &ListingRun::NewComplexRecord, difference))
+                SamePhases(addOn.complexGroups, literal.complexGroups, silent, cancel, kComplexTitles, difference);
+        } else if (GroupBoth(maker, count, silent, addOn, addOn.ironGroups, literal, literal.ironGroups,
+                             &ListingRun::NewIronRecord, difference)) {
             SamePhases(addOn.ironGroups, literal.ironGroups, silent, cancel, kIronTitles, difference);
         }
         ASSERT_TRUE(difference.empty()) << "seed " << seed << ", " << difference;
     }
+}
+
+// The records of a run in the order the collection read them, with the IDs their objects carry.
+template <class Groups>
+auto RecordsInProjectOrder(const Model::Project& project, const Groups& groups)
+{
+    using Record = std::remove_pointer_t<typename decltype(groups.front()->members)::value_type>;
+    std::vector<std::pair<Record*, std::string>> records;
+    for (const Model::Element& element : project.elements) {
+        for (const auto& group : groups) {
+            for (Record* member : group->members) {
+                if (member->elementGuid != element.head.guid)
+                    continue;
+                const Model::ParameterList parameters = project.ParametersOf(element);
+                const Model::Parameter* id = Model::FindParameter(parameters, "strIronID");
+                records.emplace_back(member, id ? Host::ToUtf8(std::get<std::u16string>(id->value)) : "");
+            }
+        }
+    }
+    return records;
+}
+
+TEST_F(ListingDifferential, TheShippedExampleGivesTheLiteralResults)
+{
+    host_.SetProject(Model::LoadProject(std::filesystem::path(EXAMPLES) / "project.json"));
+    ASSERT_TRUE(host_.PickMenu(u"Load library / start toolbar"));
+    Host::Runtime::Get().user.Queue(Host::DialogAnswer{32510, {{Host::DialogStep::Action::Click, 1, u"", 0}}});
+    ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 10), NoError);
+    ListingRun addOn;
+    PlacementManager manager;
+    API_Guid list = APINULLGuid;
+    ASSERT_TRUE(manager.CollectElements(
+        addOn, {.scope = CollectionScope::SelectionOrEvery, .complexElements = true, .listGuidOut = &list}));
+    ASSERT_GE(addOn.ironGroups.size(), 3u) << "the example lists rebars under equal and empty IDs";
+
+    ListingRun literal;
+    for (const auto& [record, id] : RecordsInProjectOrder(host_.Project(), addOn.ironGroups)) {
+        IronProperties& copy = literal.NewIronRecord();
+        copy = *record;
+        Oracle::AddToGroups(literal.ironGroups, copy, id, copy.isListing);
+    }
+    ASSERT_EQ(Describe(addOn.ironGroups), Describe(literal.ironGroups)) << "after grouping";
+    std::string difference;
+    SamePhases(addOn.ironGroups, literal.ironGroups, false, std::nullopt, kIronTitles, difference);
+    EXPECT_TRUE(difference.empty()) << difference;
 }
 
 }  // namespace

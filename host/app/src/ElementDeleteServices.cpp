@@ -1,6 +1,7 @@
 // Deleting elements at the add-on's request.
 
 #include "GS/Guid.hpp"
+#include "ElementRemoval.hpp"
 #include "Services.hpp"
 
 namespace Host {
@@ -12,12 +13,12 @@ bool IsOnLockedLayer(const Model::Project& project, const Model::Element& elemen
     return layer != nullptr && (layer->flags & Model::kLayerLocked) != 0;
 }
 
-// Deletes the elements of the current window it can; answers the last refusal.
+// Deletes what it can; answers the last refusal.
 GSErrCode ElementDelete(UInt64 context, API_Elem_Head** heads, Int32 count)
 {
     if (const GSErrCode error = EnterService("ACAPI_Element_Delete", context))
         return error;
-    if (heads == nullptr || *heads == nullptr || count < 0)
+    if (heads == nullptr || count < 0)
         return APIERR_BADPARS;
     Application& host = Application::Current();
     GSErrCode result = NoError;
@@ -32,8 +33,10 @@ GSErrCode ElementDelete(UInt64 context, API_Elem_Head** heads, Int32 count)
             result = APIERR_REFUSEDCMD;
             continue;
         }
-        host.RemoveElement(guid);
-        NoteModelChange(host, "element " + GS::Guid(guid).ToUniString().ToUtf8() + " deleted");
+        RemoveElement(host, guid);
+        if (!host.InUndoableCommand())
+            Runtime::Get().journal.Record("model", "element " + GS::Guid(guid).ToUniString().ToUtf8() +
+                                                       " deleted outside an undoable command");
     }
     return result;
 }

@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "GS/Guid.hpp"
+#include "HostElementRecords.hpp"
+#include "MaskFields.hpp"
 #include "Model/Guids.hpp"
 #include "ParameterRecords.hpp"
 #include "Services.hpp"
+#include "api/ServiceCodes.hpp"
 
 namespace Host {
 namespace {
@@ -20,15 +23,6 @@ bool IsLocked(const Model::Element& element)
 }
 
 std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
-
-// Whether a mask marks a field: any of the field's bytes in the mask is not zero. The field is never
-// read as its type, since a mask's bytes need not form a value of it.
-template <class Field>
-bool IsMarked(const Field& maskField)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&maskField);
-    return std::any_of(bytes, bytes + sizeof(Field), [](unsigned char byte) { return byte != 0; });
-}
 
 // Takes one field of the record when the mask marks it.
 template <class Field, class Target>
@@ -103,6 +97,7 @@ GSErrCode ElementGet(UInt64 context, API_Element* element)
     element->header = found->head;
     if (found->head.typeID == API_ObjectID)
         element->object = ObjectRecordOf(found->object);
+    FillHostElementRecord(*found, *element);
     return NoError;
 }
 
@@ -111,6 +106,7 @@ GSErrCode DisposeMemo(API_ElementMemo* memo)
     DisposeParameterHandle(&memo->params);
     delete memo->elemInfoString;
     memo->elemInfoString = nullptr;
+    DisposeHostElementMemo(*memo);
     return NoError;
 }
 
@@ -134,7 +130,7 @@ GSErrCode ElementGetMemo(UInt64 context, const API_Guid* guid, API_ElementMemo* 
     }
     if ((mask & APIMemoMask_ElemInfoString) != 0)
         memo->elemInfoString = new GS::UniString(element->elementId);
-    return NoError;
+    return FillHostElementMemo(*element, mask, *memo);
 }
 
 GSErrCode DisposeElemMemoHdls(UInt64 context, API_ElementMemo* memo)
@@ -301,7 +297,7 @@ GSErrCode RunPartScript(Application& host, Model::Element& object)
 GSErrCode RunParameterScriptService(void* head, void* option)
 {
     const auto* elementHead = static_cast<const API_Elem_Head*>(head);
-    if (elementHead == nullptr || option == nullptr)
+    if (elementHead == nullptr || option == nullptr || *static_cast<const UInt32*>(option) != GoodiesCode::RunParameterScriptOption)
         return APIERR_BADPARS;
     Model::Element* element = ElementToChangeInCurrentDatabase(elementHead->guid);
     if (element == nullptr || element->head.typeID != API_ObjectID)

@@ -26,7 +26,11 @@ GSErrCode GetOwnLocation(UInt64 context, IO::Location* ownFileLoc)
         return error;
     if (ownFileLoc == nullptr || !AddOn().library)
         return APIERR_BADPARS;
-    *ownFileLoc = IO::Location(std::filesystem::absolute(AddOn().library->File()));
+    // The host names the add-on by its normalised location, whatever path it was loaded by.
+    const std::filesystem::path& file = AddOn().library->File();
+    std::error_code error;
+    const std::filesystem::path own = std::filesystem::weakly_canonical(file, error);
+    *ownFileLoc = IO::Location(error ? std::filesystem::absolute(file).lexically_normal() : own);
     return NoError;
 }
 

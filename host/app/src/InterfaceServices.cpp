@@ -1,5 +1,6 @@
-// The interface services addressed by a four-character code: the progress window and the host's
-// controls in the add-on's dialogs.
+// The interface services addressed by a four-character code: the progress window, the host's
+// controls in the add-on's dialogs, and the point input, the object settings dialog and the
+// highlights, which have files of their own.
 
 #include "Host/CodePage.hpp"
 #include "Host/DialogRecord.hpp"
@@ -106,6 +107,10 @@ GSErrCode Interface(UInt64 context, API_ServiceCode code, void* par1, void* par2
         return PointInputService(code, par1);
     if (code == InterfaceCode::SUCC)
         return SetUserControl(par1);
+    if (code == InterfaceCode::SETD)
+        return ObjectSettingsService(par1);
+    if (code == InterfaceCode::HGEL)
+        return HighlightService(par1, par2);
     return ProgressService(code, par1, par2, par3);
 }
 

@@ -26,7 +26,9 @@ IO::Location* NewPartLocation(const Model::Project& project, Int32 index)
     return nullptr;
 }
 
-GSErrCode LibPartSearch(UInt64 context, API_LibPart* libPart, bool, bool)
+// Every part the host keeps is a placeable object, so a search finds only parts asked for as objects;
+// with warnings on, a part not found is shown to the user.
+GSErrCode LibPartSearch(UInt64 context, API_LibPart* libPart, bool warnings, bool)
 {
     if (const GSErrCode error = EnterService("ACAPI_LibPart_Search", context))
         return error;
@@ -34,9 +36,13 @@ GSErrCode LibPartSearch(UInt64 context, API_LibPart* libPart, bool, bool)
         return APIERR_BADPARS;
     const char* idEnd = std::find(std::begin(libPart->ownUnID), std::end(libPart->ownUnID), '\0');
     const std::string_view uniqueId(libPart->ownUnID, static_cast<std::size_t>(idEnd - libPart->ownUnID));
-    const Int32 index = uniqueId.empty() ? 0 : Project().SearchLibraryPart(uniqueId);
-    if (index == 0)
+    const bool searchable = libPart->typeID == APILib_ObjectID && !uniqueId.empty();
+    const Int32 index = searchable ? Project().SearchLibraryPart(uniqueId) : 0;
+    if (index == 0) {
+        if (warnings)
+            Runtime::Get().journal.Record("library", "warning: no library part " + std::string(uniqueId));
         return APIERR_BADID;
+    }
     libPart->index = index;
     libPart->location = NewPartLocation(Project(), index);
     return NoError;

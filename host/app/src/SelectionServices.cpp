@@ -17,8 +17,13 @@ bool IsEditable(const Model::Project& project, const Model::Element& element)
     return layer == nullptr || (layer->flags & Model::kLayerLocked) == 0;
 }
 
+bool IsPartlySelected(const Model::Project& project, const API_Guid& guid)
+{
+    return std::find(project.partlySelected.begin(), project.partlySelected.end(), guid) != project.partlySelected.end();
+}
+
 GSErrCode GetSelection(UInt64 context, API_SelectionInfo* selectionInfo, GS::Array<API_Neig>* selNeigs,
-                       bool onlyEditable, bool, Int32)
+                       bool onlyEditable, bool ignorePartialSelection, Int32)
 {
     if (const GSErrCode error = EnterService("ACAPI_Selection_Get", context))
         return error;
@@ -28,7 +33,8 @@ GSErrCode GetSelection(UInt64 context, API_SelectionInfo* selectionInfo, GS::Arr
     GS::Array<API_Neig> entries;
     for (const API_Guid& guid : project.selection) {
         const Model::Element* element = project.FindElement(guid);
-        if (element != nullptr && (!onlyEditable || IsEditable(project, *element)))
+        if (element != nullptr && (!onlyEditable || IsEditable(project, *element)) &&
+            (!ignorePartialSelection || !IsPartlySelected(project, guid)))
             entries.push_back({kElementNeig, guid});
     }
     *selectionInfo = {};
@@ -52,6 +58,7 @@ GSErrCode SelectElements(UInt64 context, const GS::Array<API_Neig>* selNeigs, bo
     auto& selection = host.Project().selection;
     if (selNeigs->empty() && !add) {
         selection.clear();
+        host.Project().partlySelected.clear();
     } else {
         for (const API_Neig& neig : *selNeigs) {
             const auto found = std::find(selection.begin(), selection.end(), neig.guid);

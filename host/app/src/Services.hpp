@@ -54,7 +54,6 @@ void InstallModel3DServices(API_HostFunctionTable& table);
 void InstallAutomateServices(API_HostFunctionTable& table);
 void InstallPreferenceServices(API_HostFunctionTable& table);
 void InstallUserDataServices(API_HostFunctionTable& table);
-void InstallElementDeleteServices(API_HostFunctionTable& table);
 
 // The current window's view: ZOOM with a const API_Box*, RZOM and RBLD (their argument is not read).
 GSErrCode ZoomService(const void* box);
@@ -62,5 +61,15 @@ GSErrCode ResetZoomService();
 GSErrCode RebuildService();
 // SAVE: the view as a picture file, with the API_FileSavePars and the API_SavePars_Picture.
 GSErrCode SaveViewService(const void* filePars, const void* picturePars);
+
+// The services of slabs and walls as hosts of reinforcement.
+void InstallElementLinkServices(API_HostFunctionTable& table);
+void InstallElementRelationServices(API_HostFunctionTable& table);
+void InstallElementDeleteServices(API_HostFunctionTable& table);
+void InstallObjectSettingsServices(API_HostFunctionTable& table);
+// The object settings dialog (InterfaceCode::SETD): the tool's element type.
+GSErrCode ObjectSettingsService(const void* type);
+// Highlights (InterfaceCode::HGEL): a table of elements and colours, or none to remove them all.
+GSErrCode HighlightService(const void* table, const void* flag);
 
 }  // namespace Host

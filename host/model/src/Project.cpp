@@ -70,22 +70,6 @@ Element Project::RemoveLastElement()
     return last;
 }
 
-// The index finds the vector changed past what it holds and builds itself again when next asked.
-Element Project::RemoveElementAt(std::size_t position)
-{
-    Element removed = std::move(elements.at(position));
-    elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(position));
-    return removed;
-}
-
-void Project::InsertElementAt(std::size_t position, Element element)
-{
-    elements.insert(elements.begin() + static_cast<std::ptrdiff_t>(std::min(position, elements.size())),
-                    std::move(element));
-}
-
-std::optional<std::size_t> Project::PositionOf(const API_Guid& guid) const { return elementIndex_.Find(elements, guid); }
-
 Project Project::CopyWithoutElements()
 {
     std::vector<Element> own = std::move(elements);

@@ -6,6 +6,7 @@
 
 #include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
+#include "Model/HostElementJson.hpp"
 #include "Model/JsonField.hpp"
 #include "Model/LibraryContainer.hpp"
 #include "ParameterJson.hpp"
@@ -97,13 +98,13 @@ PlacedObject ObjectFromJson(const JsonField& node)
     return object;
 }
 
-// A relative library location is taken from the project file's folder; the host keeps it absolute.
+// A relative library location is taken from the project file's folder; the host keeps it normalised.
 Library LibraryFromJson(const JsonField& node, const std::filesystem::path& projectFolder)
 {
-    const std::filesystem::path location =
-        std::filesystem::absolute(projectFolder / std::filesystem::path(node.Text())).lexically_normal();
+    const std::filesystem::path written = node.Text();
     std::error_code error;
-    if (!std::filesystem::is_regular_file(location, error))
+    const std::filesystem::path location = std::filesystem::weakly_canonical(projectFolder / written, error);
+    if (error || !std::filesystem::is_regular_file(location, error))
         node.Refuse("no library container at " + location.string());
     return LoadLibraryContainer(location);
 }
@@ -131,6 +132,7 @@ json ToJson(const Project& project)
             node["id"] = SavedText(element.elementId);
         if (element.head.typeID == API_ObjectID)
             ObjectToJson(element.object, node);
+        HostElementToJson(element, node);
         root["elements"].push_back(std::move(node));
     }
     root["libraries"] = json::array();
@@ -220,6 +222,7 @@ void ReadElements(const JsonField& nodes, Project& project)
             if (!project.libraries.empty() && project.PartIndexOf(element.object) == 0)
                 (node.Has("part") ? node.At("part") : node).Refuse("no library of the project holds this part");
         }
+        HostElementFromJson(node, element);
         project.AddElement(std::move(element));
     }
 }
@@ -250,6 +253,7 @@ Project FromJson(const JsonField& root, const std::filesystem::path& projectFold
     }
     if (const auto elements = root.Find("elements"))
         ReadElements(*elements, project);
+    ConnectOpenings(project);
     return project;
 }
 

@@ -22,11 +22,19 @@ inline constexpr API_ServiceCode IPRV = FourCC("IPRV");  // advance the value by
 inline constexpr API_ServiceCode CANC = FourCC("CANC");  // answers APIERR_CANCEL once the user cancelled
 inline constexpr API_ServiceCode CPWD = FourCC("CPWD");  // close progress
 inline constexpr API_ServiceCode SUCC = FourCC("SUCC");  // host control in a dialog item: const API_UCCallbackType*
+// The object settings dialog of a tool: const API_ElemTypeID*, const API_ElemVariationID*; answers
+// APIERR_CANCEL when the user cancels. OK makes the user's settings the tool's defaults.
+inline constexpr API_ServiceCode SETD = FourCC("SETD");
+// Highlights elements: const GS::HashTable<API_Guid, API_RGBAColor>*, const bool*; no table removes
+// every highlight.
+inline constexpr API_ServiceCode HGEL = FourCC("HGEL");
 }  // namespace InterfaceCode
 
 namespace GoodiesCode {
 inline constexpr API_ServiceCode NTOE = FourCC("NTOE");  // selection entry -> element head
 inline constexpr API_ServiceCode RPAS = FourCC("RPAS");  // runs an object's parameter script: API_Elem_Head*, UInt32* option
+// The option word of RPAS that runs the parameter script; the host refuses any other.
+inline constexpr UInt32 RunParameterScriptOption = 0x10000000;
 }  // namespace GoodiesCode
 
 namespace DatabaseCode {

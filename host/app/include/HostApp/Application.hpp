@@ -77,8 +77,9 @@ public:
     bool PickMenu(std::u16string_view itemText);
     bool PickMenu(Int16 menuId, Int32 itemIndex);
 
-    // The user selects elements (in this order); the add-on's selection handler hears of it.
-    void Select(const std::vector<API_Guid>& elements);
+    // The user selects elements (in this order), those in `partly` only partly, as a marquee does; the
+    // add-on's selection handler hears of it.
+    void Select(const std::vector<API_Guid>& elements, const std::vector<API_Guid>& partly = {});
 
     Model::Project& Project() { return project_; }
     void SetProject(Model::Project project) { project_ = std::move(project); }
@@ -101,6 +102,8 @@ public:
     // A test's last change of every parameter list the host hands out in a memo, to give the add-on
     // records that no project holds, such as a text array without its final zero.
     std::function<void(API_AddParType** parameters)> handOutParameters;
+    // While the element observer hears of a change: the element as it was before it.
+    std::optional<Model::Element> elementBeforeChange;
     bool InUndoableCommand() const { return runningStep_ != nullptr; }
     GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
 
@@ -109,7 +112,7 @@ public:
     Model::Element* ElementToChange(const API_Guid& guid);
     // Appends an element a service made to the project, into the running undo step.
     Model::Element& AddElement(Model::Element element);
-    // Takes the element out of the project; the running undo step can bring it back.
+    // Takes the element out of the project (the running undo step keeps it to put it back).
     void RemoveElement(const API_Guid& guid);
 
     // Runs the parameter script of an object's library part on it, as the host does when an object

@@ -18,8 +18,8 @@ public:
     void Changing(const Model::Element& element);
     // After the element was appended to the project.
     void Added(const Model::Element& element);
-    // After the element was taken out of the project from the position.
-    void Removed(Model::Element element, std::size_t position);
+    // Before the element at this position of the project's elements is taken out.
+    void Removing(const Model::Element& element, std::size_t position);
 
     // Turns the project's elements back to their states before the command.
     void Undo(Model::Project& project);
@@ -31,11 +31,11 @@ private:
     struct Entry {
         API_Guid guid;
         Kind kind = Kind::Changed;
+        std::size_t position = 0;  // of a removed element
         // A changed element's other state: before the command while the project holds it after, and
-        // the other way round. An added element's state while it is undone, a removed one's while
-        // it is done.
+        // the other way round. An added element's state while it is undone; a removed one's while it
+        // is removed.
         std::optional<Model::Element> other;
-        std::size_t position = 0;  // where a removed element stood
     };
 
     std::vector<Entry> entries_;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "GS/UniString.hpp"
-#include "api/Resources.hpp"
+#include "RS/ResourceModule.hpp"
 
 using DGUserData = std::intptr_t;
 using DGMessageData = std::intptr_t;
@@ -16,6 +16,10 @@ enum DGMessage : short {
     DG_MSG_CLICK = 4,
     DG_MSG_CHANGE = 6,
 };
+
+// What DGModalDialog answers when it cannot run the dialog: the module lacks the dialog, or the host
+// failed.
+inline constexpr short DG_DIALOG_ERROR = -1;
 
 // Runs a dialog of the module modally. A click that the callback answers with a non-zero value
 // closes the dialog, and that value is the result; 0 means no click closed it.

@@ -4,17 +4,20 @@
 #include <cstdio>
 #include <string_view>
 
+#include "GS/Definitions.hpp"
 #include "IO/Location.hpp"
-#include "api/Types.hpp"
 
 namespace IO {
+
+inline constexpr GSErrCode AlreadyExistsError = static_cast<GSErrCode>(0x81060016u);
 
 class File {
 public:
     // What opening does when the file does not exist: fail, or create it.
     enum OnNotFound : Int32 { Fail = 0, Create = 1 };
-    // WriteEmptyMode opens for writing and empties the file first.
-    enum OpenMode : Int32 { WriteEmptyMode = 2 };
+    // WriteEmptyMode opens for writing and empties the file first; WriteNewMode creates the file,
+    // which must not exist yet, and fails with AlreadyExistsError when a file of its name is there.
+    enum OpenMode : Int32 { WriteEmptyMode = 2, WriteNewMode = 3 };
     // The host's one treatment of an open the file system denies: the open fails.
     enum AccessDeniedTreatment : Int32 { AccessDeniedIsError = 2 };
 

@@ -151,10 +151,12 @@ short DGModalDialog(GSResModule module, short dialogId, DGDialCallBack callback,
 {
     auto& runtime = Host::Runtime::Get();
     if (runtime.faults.Trip("DGModalDialog") != NoError || module == nullptr || callback == nullptr)
-        return 0;
+        return DG_DIALOG_ERROR;
     const Host::DialogResource* resource = Host::ResourcesOf(module).Dialog(dialogId);
-    if (resource == nullptr)
-        return 0;
+    if (resource == nullptr) {
+        runtime.journal.Record("error", "dialog " + std::to_string(dialogId) + " is not in the add-on's resources");
+        return DG_DIALOG_ERROR;
+    }
 
     Host::DialogRecord& dialog = Records().emplace_back();
     dialog.dialogId = dialogId;

@@ -29,13 +29,18 @@ PaletteItemView ViewOf(const DG::Item& item)
     view.rect = item.GetRect();
     view.visible = item.IsVisible();
     view.enabled = item.IsEnabled();
+    const auto addIcon = [&view](const DG::Icon& icon) {
+        view.icons.push_back(icon.GetResourceId());
+        if (icon.IsEmpty())
+            view.missingIcons.push_back(icon.GetResourceId());
+    };
     if (const auto* button = dynamic_cast<const DG::IconButton*>(&item)) {
         view.kind = "icon button";
-        view.icons = {button->GetIcon().GetResourceId()};
+        addIcon(button->GetIcon());
     } else if (const auto* menu = dynamic_cast<const DG::PushMenu*>(&item)) {
         view.kind = "push menu";
         for (short menuItem = 1; menuItem <= menu->GetItemCount(); ++menuItem)
-            view.icons.push_back(menu->GetItemIcon(menuItem).GetResourceId());
+            addIcon(menu->GetItemIcon(menuItem));
         view.selectedItem = menu->GetSelectedItem();
         if (const auto* check = dynamic_cast<const DG::PushMenuCheck*>(menu))
             view.checked = check->IsChecked();
@@ -71,8 +76,11 @@ std::string LineOf(const PaletteItemView& item)
         line << (item.checked ? ", checked" : ", unchecked") << ", showing item " << item.selectedItem;
     if (!item.icons.empty()) {
         line << ", icons";
-        for (const Int32 icon : item.icons)
+        for (const Int32 icon : item.icons) {
             line << " " << icon;
+            if (std::find(item.missingIcons.begin(), item.missingIcons.end(), icon) != item.missingIcons.end())
+                line << " (missing)";
+        }
     }
     return line.str();
 }

@@ -1,5 +1,6 @@
 #include "IO/File.hpp"
 
+#include <cerrno>
 #include <system_error>
 
 #include "Host/Runtime.hpp"
@@ -15,8 +16,8 @@ std::string Quoted(const Location& location) { return "\"" + location.Path().str
 
 File::~File() { Close(); }
 
-// Writing with the file emptied first is the one mode there is.
-GSErrCode File::Open(OpenMode, AccessDeniedTreatment)
+// Both modes write; an open the file system denies fails.
+GSErrCode File::Open(OpenMode mode, AccessDeniedTreatment)
 {
     if (const GSErrCode error = Host::Runtime::Get().faults.Trip("IO::File::Open"))
         return error;
@@ -25,9 +26,11 @@ GSErrCode File::Open(OpenMode, AccessDeniedTreatment)
     std::error_code error;
     if (onNotFound_ == Fail && !std::filesystem::is_regular_file(location_.Path(), error))
         return APIERR_BADID;
-    stream_ = std::fopen(location_.Path().c_str(), "wb");
+    const bool createNew = mode == WriteNewMode;
+    errno = 0;
+    stream_ = std::fopen(location_.Path().c_str(), createNew ? "wbx" : "wb");
     if (stream_ == nullptr)
-        return APIERR_GENERAL;
+        return createNew && errno == EEXIST ? AlreadyExistsError : APIERR_GENERAL;
     written_ = 0;
     return NoError;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Model/ElementIndex.hpp"
+#include "Model/HostElements.hpp"
 #include "Model/Library.hpp"
 #include "Model/Parameters.hpp"
 #include "api/Elements.hpp"
@@ -64,6 +65,11 @@ struct Element {
     PlacedObject object;
     std::u16string elementId;  // the element ID text
     std::optional<UserData> userData;
+    Wall wall;
+    Slab slab;
+    Opening opening;  // of a window or a door
+    std::vector<API_Guid> links;  // the elements linked from this one, in the order linked
+    bool observed = false;        // the add-on's element observer hears of its changes
 };
 
 // The object tool's settings, which a new object starts from.
@@ -77,7 +83,8 @@ struct Project {
     std::vector<Story> stories;
     std::vector<Database> databases;  // the floor plan first
     std::vector<Element> elements;  // new ones come through AddElement, which keeps the index in step
-    std::vector<API_Guid> selection;  // in selection order
+    std::vector<API_Guid> selection;       // in selection order
+    std::vector<API_Guid> partlySelected;  // those of the selection the user's marquee only partly covers
     API_Guid currentDatabase;
     Int16 currentStory = 0;
     std::vector<Library> libraries;  // the project's library list, in search order
@@ -97,11 +104,6 @@ struct Project {
     Element& AddElement(Element element);
     // Takes the last element out of the project.
     Element RemoveLastElement();
-    // Takes the element at the position out of the project, and puts one in at a position.
-    Element RemoveElementAt(std::size_t position);
-    void InsertElementAt(std::size_t position, Element element);
-    // The position of the first element with the GUID.
-    std::optional<std::size_t> PositionOf(const API_Guid& guid) const;
 
     // The project without its elements (which are left in place), and the exchange of everything but
     // the elements with such a copy: how an undo step keeps the parts of a project besides its

@@ -23,6 +23,7 @@ struct PaletteItemView {
     bool enabled = false;
     std::u16string text;       // texts
     std::vector<Int32> icons;  // the icon button's icon, or the push menu's item icons in order
+    std::vector<Int32> missingIcons;  // those of them the add-on's resources do not hold
     short selectedItem = 0;    // push menus
     bool checked = false;      // check push menus
 

@@ -1,0 +1,103 @@
+#include "slabwall/ReinforcementPlacement.hpp"
+
+#include "ACAPI.hpp"
+#include "GS/Memory.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/ParameterNames.hpp"
+#include "frame/Parameters.hpp"
+#include "slabwall/ReinforcementFit.hpp"
+
+namespace {
+
+constexpr UInt32 kRunParameterScript = 0x10000000;
+constexpr UInt64 kWallOpenings = APIMemoMask_WallWindows | APIMemoMask_WallDoors;
+
+// The values an object takes from its host, in every record of their names.
+void WriteHostValues(API_AddParType** parameters, double thickness, bool onWall)
+{
+    for (API_AddParType& record : Parameters::Records(parameters)) {
+        if (Parameters::HasName(record, ParameterName::kBIronPlacedManual))
+            Parameters::WriteNumber(record, 0.0);
+        else if (Parameters::HasName(record, ParameterName::kEtThickness))
+            Parameters::WriteNumber(record, thickness);
+        else if (Parameters::HasName(record, ParameterName::kWallReinforcement))
+            Parameters::WriteBoolean(record, onWall);
+    }
+}
+
+void DeleteObject(const API_Guid& object)
+{
+    GS::HandleOwner heads(BMAllocateHandle(static_cast<Int32>(sizeof(API_Elem_Head)), 0, 0));
+    if (heads.Get() == nullptr)
+        return;
+    auto** head = reinterpret_cast<API_Elem_Head**>(heads.Get());
+    **head = {};
+    (**head).guid = object;
+    ACAPI_Element_Delete(head, 1);
+}
+
+}  // namespace
+
+GSErrCode PlaceReinforcementLayers(ReinforcementLayers& layers, const GS::Array<API_Guid>& hosts)
+{
+    for (std::size_t i = 0; i < layers.layerObjects.size(); ++i) {
+        for (std::size_t j = 0; j < hosts.size(); ++j)
+            PlaceReinforcementObject(hosts[j], layers.layerObjects[i], layers.layerParameters[i].Get(),
+                                     layers.layerSides[i][j]);
+        layers.layerParameters[i].Release();
+    }
+    return NoError;
+}
+
+GSErrCode PlaceReinforcementObject(const API_Guid& host, const API_Element& layerObject, API_AddParType** parameters,
+                                   const API_Sector& side)
+{
+    API_Element hostElement{};
+    hostElement.header.guid = host;
+    if (const GSErrCode error = ACAPI_Element_Get(&hostElement))
+        return error;
+
+    API_Element object{};
+    object.header.typeID = API_ObjectID;
+    object.header.layer = layerObject.header.layer;
+    object.object = layerObject.object;
+    const bool onWall = hostElement.header.typeID == API_WallID;
+    double thickness = 0.0;
+    GSErrCode outlineError = NoError;
+    if (onWall) {
+        MemoOwner wallMemo(host, kWallOpenings);
+        if (wallMemo.Result() != NoError)
+            return wallMemo.Result();
+        outlineError = FitObjectToWallSide(hostElement.wall, wallMemo.Memo(), side, object.object, parameters);
+        object.object.level = hostElement.wall.bottomOffset;
+        thickness = hostElement.wall.thickness;
+    } else {
+        MemoOwner slabMemo(host, APIMemoMask_Polygon);
+        if (slabMemo.Result() != NoError)
+            return slabMemo.Result();
+        outlineError = FitObjectToSlab(slabMemo.Memo(), object.object, parameters);
+        object.object.level = SlabLevel(hostElement.slab);
+        thickness = hostElement.slab.thickness;
+    }
+    // An object whose outline could not be written would cover another host's shape.
+    if (outlineError != NoError)
+        return outlineError;
+    object.header.floorInd = hostElement.header.floorInd;
+    WriteHostValues(parameters, thickness, onWall);
+
+    API_ElementMemo memo{};
+    memo.params = parameters;
+    // An object its host would not follow, or that the host made though it refused, is taken away.
+    GSErrCode error = ACAPI_Element_Create(&object, &memo);
+    if (error == NoError)
+        error = ACAPI_Element_AttachObserver(hostElement, 0);
+    if (error == NoError)
+        error = ACAPI_Element_Link(host, object.header.guid, 0);
+    if (error != NoError) {
+        if (object.header.guid != APINULLGuid)
+            DeleteObject(object.header.guid);
+        return error;
+    }
+    UInt32 option = kRunParameterScript;
+    return ACAPI_Goodies(GoodiesCode::RPAS, &object.header, &option);
+}
