@@ -55,8 +55,8 @@ inline constexpr Int16 kInvalidRebarData = 55;
 inline constexpr Int16 kComplexMembersOnly = 56;
 inline constexpr Int16 kNoMeshHighlight = 57;
 inline constexpr Int16 kCannotWriteFile = 58;
-inline constexpr Int16 kIdTooLong = 59;
-inline constexpr Int16 kNothingWritten = 60;
+inline constexpr Int16 kWallNotFourCornered = 59;
+inline constexpr Int16 kIdTooLong = 60;
 inline constexpr Int16 kLockLost = 61;
 inline constexpr Int16 kSelectSlabs = 62;
 inline constexpr Int16 kSelectWalls = 63;
@@ -64,7 +64,7 @@ inline constexpr Int16 kElementNotEditable = 64;
 inline constexpr Int16 kWallPlaneNotVertical = 65;
 inline constexpr Int16 kNeitherRebarNorMesh = 66;
 inline constexpr Int16 kReinforcementMismatch = 67;
-inline constexpr Int16 kWallNotFourCornered = 68;
+inline constexpr Int16 kNothingWritten = 68;
 inline constexpr Int16 kSingleRebarPartMissing = 69;
 
 }  // namespace MessageEntry
