@@ -192,6 +192,7 @@ GSErrCode Application::RunUndoableCommand(const std::u16string& name, APIUndoabl
     runningStep_ = &step;
     const GSErrCode result = body(closure);
     runningStep_ = nullptr;
+    step.elements.Close(project_);
     if (result != NoError) {
         step.Undo(project_);
         Runtime::Get().journal.Record("undo", "rolled back \"" + ToUtf8(name) + "\"");
@@ -206,7 +207,7 @@ Model::Element* Application::ElementToChange(const API_Guid& guid)
 {
     Model::Element* element = project_.FindElement(guid);
     if (element != nullptr && runningStep_ != nullptr)
-        runningStep_->elements.Changing(*element);
+        runningStep_->elements.Changing(project_, *element);
     return element;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // What an undoable command did to the project's elements, in order: the elements it changed, each
-// with its state before its first change, and the elements it added. Undoing plays the record
-// backwards and keeps the states it replaces, so that redoing plays it forwards again. A step so
-// holds what its command changed, not a copy of the project.
+// with its state before the command, and the elements it added. Undoing plays the record backwards
+// and keeps the states it replaces, so that redoing plays it forwards again. A step so holds what
+// its command changed, not a copy of the project: a changed element's other state is kept whole only
+// while the command may still be changing it (until it touches another element, or ends), then as
+// the parameters that differ.
 
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Model/Project.hpp"
@@ -14,10 +17,12 @@ namespace Host {
 
 class ElementChanges {
 public:
-    // Before a change of the element: keeps its state unless the command changed it already.
-    void Changing(const Model::Element& element);
+    // Before a change of the element, which the project holds.
+    void Changing(const Model::Project& project, const Model::Element& element);
     // After the element was appended to the project.
     void Added(const Model::Element& element);
+    // The command has ended: keeps the last element it changed as differences too.
+    void Close(const Model::Project& project);
 
     // Turns the project's elements back to their states before the command.
     void Undo(Model::Project& project);
@@ -25,16 +30,28 @@ public:
     void Redo(Model::Project& project);
 
 private:
+    // An element's state on the other side of the step. Where its parameter list has the names, in
+    // order, of the list on this side, only the parameters that differ are kept, by position.
+    struct OtherState {
+        Model::Element element;  // without its parameters when they are kept as differences
+        bool differencesOnly = false;
+        std::vector<std::pair<std::size_t, Model::Parameter>> parameters;
+    };
+
     struct Entry {
         API_Guid guid;
         bool added = false;
-        // A changed element's other state: before the command while the project holds it after, and
-        // the other way round. An added element's state while it is undone.
-        std::optional<Model::Element> other;
+        std::optional<OtherState> other;  // an added element's only while it is undone
     };
 
+    // Puts the other state into the element and keeps the element's state as the other.
+    static void Exchange(Model::Element& element, OtherState& other);
+    static void KeepDifferences(OtherState& other, const Model::Element& element);
+    void CloseOpenEntry(const Model::Project& project);
+
     std::vector<Entry> entries_;
-    std::unordered_set<API_Guid, Model::GuidHash> kept_;  // the elements whose first state is kept
+    std::unordered_map<API_Guid, std::size_t, Model::GuidHash> entryOf_;
+    std::optional<std::size_t> open_;  // the entry kept whole while its element may still change
 };
 
 }  // namespace Host
