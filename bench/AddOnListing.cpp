@@ -45,11 +45,12 @@ std::string FileBytes(const std::filesystem::path& file)
 }  // namespace
 
 AddOnRun RunAddOn(const std::filesystem::path& addOn, const std::filesystem::path& project, bool lockedLayer,
-                  const std::filesystem::path& exportFile)
+                  const std::filesystem::path& exportFile, bool countHeap)
 {
     Host::Application host;
     Require(host.Load(addOn), "the add-on did not load");
     Host::ScriptedUser& user = Host::Runtime::Get().user;
+    CountHeap(countHeap);
     const std::size_t heldBefore = HeapBytes();
 
     const Clock::time_point start = Clock::now();
@@ -73,6 +74,7 @@ AddOnRun RunAddOn(const std::filesystem::path& addOn, const std::filesystem::pat
 
     run.hostCalls = Host::Runtime::Get().faults.CallCount() - callsBefore;
     run.runPeakBytes = HeapPeak() - heldBefore - run.projectBytes;
+    CountHeap(false);
     Require(user.Pending() == 0, "an answer was left over");
     run.exported = FileBytes(exportFile);
     return run;

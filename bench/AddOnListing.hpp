@@ -17,7 +17,8 @@ struct AddOnRun {
     std::size_t runPeakBytes = 0;   // the most the run and the export held beyond that
 };
 
+// The heap is counted only when asked, which takes time.
 AddOnRun RunAddOn(const std::filesystem::path& addOn, const std::filesystem::path& project, bool lockedLayer,
-                  const std::filesystem::path& exportFile);
+                  const std::filesystem::path& exportFile, bool countHeap);
 
 }  // namespace Bench

@@ -63,7 +63,7 @@ void WriteProject(const Workload& workload, const std::filesystem::path& file)
         layers.push_back({{"index", 2}, {"name", "Rebars"}, {"flags", 2}});
     json elements = json::array();
     for (int rebar = 0; rebar < workload.rebars; ++rebar)
-        elements.push_back(RebarOf(workload, rebar, workload.lockedLayer ? 2 : 1));
+        elements.push_back(RebarOf(workload, rebar, workload.lockedLayer && rebar % 2 == 1 ? 2 : 1));
     const json project = {
         {"layers", layers},
         {"stories", {{{"index", 0}, {"name", "Ground floor"}, {"level", 0.0}}}},

@@ -19,7 +19,7 @@ struct Workload {
     int rebars = 0;
     int shapes = 0;
     IdMode ids = IdMode::FewPerShape;
-    bool lockedLayer = false;  // the rebars lie on a locked layer, which the user unlocks for the run
+    bool lockedLayer = false;  // every second rebar lies on a locked layer, which the user unlocks for the run
 };
 
 // Writes the workload's project: its rebars of the shipped library's rf_rebar, one after another.

@@ -22,11 +22,13 @@ bool IsLocked(const Model::Element& element)
 
 std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
 
-// Changes of the model outside undoable commands are allowed, and recorded as such.
-void NoteModelChange(const Application& host, const std::string& change)
+// Changes of the model outside undoable commands are allowed, and recorded as such: "<what> <the
+// element's GUID> <how>".
+void NoteModelChange(const Application& host, const char* what, const API_Guid& element, const char* how)
 {
     if (!host.InUndoableCommand())
-        Runtime::Get().journal.Record("model", change + " outside an undoable command");
+        Runtime::Get().journal.Record("model", std::string(what) + " " + GuidText(element) + " " + how +
+                                                   " outside an undoable command");
 }
 
 // Whether a mask marks a field: any of the field's bytes in the mask is not zero. The field is never
@@ -72,9 +74,8 @@ void TakeMemo(const API_ElementMemo* memo, UInt64 memoMask, bool withDel, const 
 {
     if ((memoMask & APIMemoMask_AddPars) != 0) {
         if (memo != nullptr && memo->params != nullptr) {
-            Model::ParameterList parameters = project.ParametersOf(element);
-            ReadParameterHandle(memo->params, parameters);
-            element.object.parameters = std::move(parameters);
+            project.CompleteParameters(element);
+            ReadParameterHandle(memo->params, element.object.parameters);
         } else if (withDel) {
             element.object.parameters.clear();
         }
@@ -134,7 +135,8 @@ GSErrCode ElementGetMemo(UInt64 context, const API_Guid* guid, API_ElementMemo* 
         return APIERR_BADID;
     if ((mask & APIMemoMask_AddPars) != 0 && element->head.typeID == API_ObjectID) {
         Application& host = Application::Current();
-        memo->params = NewParameterHandle(host.Project().ParametersOf(*element));
+        Model::ParameterList scratch;
+        memo->params = NewParameterHandle(host.Project().ReadParameters(*element, scratch));
         if (memo->params == nullptr)
             return APIERR_GENERAL;
         if (host.handOutParameters)
@@ -175,9 +177,9 @@ GSErrCode ElementChangeParameters(UInt64 context, const API_Elem_Head* heads, In
             result = APIERR_REFUSEDCMD;
             continue;
         }
-        element->object.parameters = host.Project().ParametersOf(*element);
+        host.Project().CompleteParameters(*element);
         ReadParameterHandle(memo->params, element->object.parameters);
-        NoteModelChange(host, "parameters of " + GuidText(element->head.guid) + " changed");
+        NoteModelChange(host, "parameters of", element->head.guid, "changed");
         if (const GSErrCode scriptError = RunPartScript(host, *element))
             result = scriptError;
     }
@@ -207,13 +209,11 @@ GSErrCode ElementChange(UInt64 context, API_Element* element, const API_Element*
     if (IsLocked(*target) || (newLayer != nullptr && IsLayerLocked(*newLayer)))
         return APIERR_REFUSEDCMD;
 
-    Model::Element changed = *target;
-    TakeRecord(*element, mask, changed);
+    TakeRecord(*element, mask, *target);
     if (part != nullptr)
-        changed.object.libraryPart = part->uniqueId;
-    TakeMemo(memo, memoMask, withDel, project, changed);
-    *target = std::move(changed);
-    NoteModelChange(host, "element " + GuidText(target->head.guid) + " changed");
+        target->object.libraryPart = part->uniqueId;
+    TakeMemo(memo, memoMask, withDel, project, *target);
+    NoteModelChange(host, "element", target->head.guid, "changed");
     return RunPartScript(host, *target);
 }
 
@@ -264,7 +264,7 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
     TakeMemo(memo, APIMemoMask_All, false, project, created);
     Model::Element& placed = host.AddElement(std::move(created));
     element->header.guid = placed.head.guid;
-    NoteModelChange(host, "element " + GuidText(placed.head.guid) + " created");
+    NoteModelChange(host, "element", placed.head.guid, "created");
     return RunPartScript(host, placed);
 }
 
@@ -291,7 +291,7 @@ GSErrCode RunPartScript(Application& host, Model::Element& object)
     const Model::LibraryPart* part = project.LibraryPartAt(project.PartIndexOf(object.object));
     if (part == nullptr)
         return APIERR_BADID;
-    object.object.parameters = project.ParametersOf(object);
+    project.CompleteParameters(object);
     if (const GSErrCode injected = Runtime::Get().faults.Trip("ParameterScript"))
         return injected;
     if (part->script.empty())
