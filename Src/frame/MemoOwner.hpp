@@ -1,6 +1,8 @@
 #pragma once
 // An element's memo fetched from the host, released when the owner goes.
 
+#include <string>
+
 #include "ACAPI.hpp"
 
 // Releases the memo's handles and empties the memo. A release the host refuses is tried once more,
@@ -18,6 +20,16 @@ inline void ReleaseParameters(API_AddParType**& parameters)
     if (ACAPI_DisposeAddParHdl(&parameters) != NoError)
         ACAPI_DisposeAddParHdl(&parameters);
     parameters = nullptr;
+}
+
+// Gives the memo the element ID text, in place of the one it holds; the memo's release frees it.
+inline void SetElementIdText(API_ElementMemo& memo, const std::string& id)
+{
+    GS::UniString text(id.c_str(), CC_Default);
+    if (memo.elemInfoString != nullptr)
+        *memo.elemInfoString = std::move(text);
+    else
+        memo.elemInfoString = new GS::UniString(std::move(text));
 }
 
 class MemoOwner {

@@ -49,45 +49,6 @@ bool PrepareNewList(Int32 listIndex, Int16 layer, API_Element& element, MemoOwne
     return true;
 }
 
-// Writes the table into the list's parameters. False when one of them could not be written: the list
-// would then be half-written and must not go to the host.
-bool FillCuttingList(API_AddParType** parameters, const CuttingListTable& table)
-{
-    bool written = true;
-    for (API_AddParType& record : Parameters::Records(parameters)) {
-        GSErrCode error = NoError;
-        if (Parameters::HasName(record, "ironStringData"))
-            error = Parameters::WriteTexts(record, table.rows, kListStringColumns, table.strings);
-        else if (Parameters::HasName(record, "ironType"))
-            error = Parameters::WriteNumbers(record, table.rows, kListTypeColumns, table.type);
-        else if (Parameters::HasName(record, "ironData"))
-            error = Parameters::WriteNumbers(record, table.rows, table.dataWidth, table.data);
-        else if (Parameters::HasName(record, "ironExtraData"))
-            error = Parameters::WriteNumbers(record, table.rows, kListExtraColumns, table.extra);
-        else if (Parameters::HasName(record, "ironListingData"))
-            error = Parameters::WriteNumbers(record, table.rows, kListListingColumns, table.listing);
-        written = written && error == NoError;
-    }
-    return written;
-}
-
-// Runs the list's parameter script on its new data, hands the data to it once more, and marks the
-// list as having its data.
-void RunListScript(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
-{
-    if (RunParameterScript(element.header) != NoError) {
-        manager.noFinalMessage = true;
-        return;
-    }
-    bool stored = HandBackParameters(element, memo.Memo());
-    memo.Fetch(element.header.guid, APIMemoMask_All);
-    if (API_AddParType* dataInput = Parameters::Find(memo.Memo().params, "bDataInput"))
-        Parameters::WriteBoolean(*dataInput, true);
-    stored = HandBackParameters(element, memo.Memo()) && stored;
-    if (!stored)
-        manager.noFinalMessage = true;
-}
-
 void FillExistingList(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
 {
     const LayerUnlockGuard unlocked(element.header.layer, manager.lockLost);
@@ -95,7 +56,8 @@ void FillExistingList(PlacementManager& manager, const API_Element& element, Mem
         manager.noFinalMessage = true;
         return;
     }
-    RunListScript(manager, element, memo);
+    if (!RunListScript(element, memo))
+        manager.noFinalMessage = true;
 }
 
 void PlaceNewList(PlacementManager& manager, API_Element& element, MemoOwner& memo)
@@ -109,13 +71,29 @@ void PlaceNewList(PlacementManager& manager, API_Element& element, MemoOwner& me
     element.object.pos = {point.pos.x, point.pos.y};
     ACAPI_Element_Create(&element, &memo.Memo());
     if (element.header.guid != APINULLGuid)
-        RunListScript(manager, element, memo);
+        RunListScript(element, memo);
 }
 
 }  // namespace
 
+bool RunListScript(const API_Element& element, MemoOwner& memo)
+{
+    if (RunParameterScript(element.header) != NoError)
+        return false;
+    bool stored = HandBackParameters(element, memo.Memo());
+    memo.Fetch(element.header.guid, APIMemoMask_All);
+    if (API_AddParType* dataInput = Parameters::Find(memo.Memo().params, "bDataInput"))
+        Parameters::WriteBoolean(*dataInput, true);
+    return HandBackParameters(element, memo.Memo()) && stored;
+}
+
 void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups)
 {
+    // A run that neither places a list nor met one (a complex element's members) has no list to write.
+    if (!manager.placeList && manager.listGuid == APINULLGuid) {
+        manager.noFinalMessage = true;
+        return;
+    }
     Int32 listIndex = 0;
     if (SearchLibraryPart(LibraryPartIdOf(LibraryPart::List), listIndex) != NoError)
         return EndWithMessage(manager, kListPartMissing);
@@ -137,7 +115,7 @@ void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const
         return EndWithMessage(manager, kNothingListable);
     if (table.dataWidth == 0)
         return EndWithMessage(manager, kInvalidData);
-    if (!FillCuttingList(memo.Memo().params, table) || !manager.placeList || (!existing && manager.withoutPlacement)) {
+    if (!WriteCuttingListTable(memo.Memo().params, table) || !manager.placeList || (!existing && manager.withoutPlacement)) {
         manager.noFinalMessage = true;
         return;
     }

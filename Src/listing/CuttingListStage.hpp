@@ -4,10 +4,13 @@
 // placed where the user clicks. The list object's parameter script then runs on the new data, after
 // which the list is marked as having its data (bDataInput).
 
+#include "api/ElementRecords.hpp"
+#include "frame/MemoOwner.hpp"
 #include "listing/ListingGroups.hpp"
 #include "listing/PlacementManager.hpp"
 
-// Reports what ends the stage early, and sets the manager's noFinalMessage whenever the run did not
+// A run that does not place lists (placeList) and met none does nothing here. Otherwise the stage
+// reports what ends it early, and sets the manager's noFinalMessage whenever the run did not
 // fill an existing list: rf_list is missing, the tool's defaults cannot be read, nothing is listable
 // while the list is to be written, no item has data, the user cancels the click, there is no list
 // to write, the table cannot be written into the list's parameters (the list is then left as it was,
@@ -17,3 +20,9 @@
 // data is handed to the object only through the script step. Locked layers of the new list
 // (listLayer) and of the existing one are unlocked around the writes and locked again.
 void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups);
+
+// Runs a list object's parameter script on its new data, hands the data to it once more so that
+// what the add-on wrote stands after the script, and marks the list as having its data
+// (bDataInput). False when the script or a hand-back failed; after a failed script nothing is
+// handed back.
+bool RunListScript(const API_Element& element, MemoOwner& memo);

@@ -177,3 +177,23 @@ CuttingListTable BuildCuttingListTable(const IronGroups& groups, const ComplexGr
     }
     return builder.Build();
 }
+
+bool WriteCuttingListTable(API_AddParType** parameters, const CuttingListTable& table)
+{
+    bool written = true;
+    for (API_AddParType& record : Parameters::Records(parameters)) {
+        GSErrCode error = NoError;
+        if (Parameters::HasName(record, "ironStringData"))
+            error = Parameters::WriteTexts(record, table.rows, kListStringColumns, table.strings);
+        else if (Parameters::HasName(record, "ironType"))
+            error = Parameters::WriteNumbers(record, table.rows, kListTypeColumns, table.type);
+        else if (Parameters::HasName(record, "ironData"))
+            error = Parameters::WriteNumbers(record, table.rows, table.dataWidth, table.data);
+        else if (Parameters::HasName(record, "ironExtraData"))
+            error = Parameters::WriteNumbers(record, table.rows, kListExtraColumns, table.extra);
+        else if (Parameters::HasName(record, "ironListingData"))
+            error = Parameters::WriteNumbers(record, table.rows, kListListingColumns, table.listing);
+        written = written && error == NoError;
+    }
+    return written;
+}

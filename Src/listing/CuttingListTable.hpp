@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "api/Parameters.hpp"
 #include "api/Types.hpp"
 #include "listing/ListingGroups.hpp"
 
@@ -39,3 +40,8 @@ inline constexpr Int32 kListListingColumns = 5;
 // The table of the groups; the complex groups may be null. Individual rows carry their group's ID
 // as it is; complex rows the IDs of their group's record.
 CuttingListTable BuildCuttingListTable(const IronGroups& groups, const ComplexGroups* complexGroups);
+
+// Writes the table into a list object's parameters (ironStringData, ironType, ironData,
+// ironExtraData, ironListingData). False when one of them could not be written: the list would then
+// be half-written and must not go to the host.
+bool WriteCuttingListTable(API_AddParType** parameters, const CuttingListTable& table);

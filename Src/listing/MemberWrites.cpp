@@ -17,15 +17,6 @@ namespace {
 // Writes one parameter record when it is one the writer changes; answers the write's error.
 using ParameterWriter = std::function<GSErrCode(API_AddParType& record)>;
 
-void SetElementIdText(API_ElementMemo& memo, const std::string& id)
-{
-    GS::UniString text(id.c_str(), CC_Default);
-    if (memo.elemInfoString != nullptr)
-        *memo.elemInfoString = std::move(text);
-    else
-        memo.elemInfoString = new GS::UniString(std::move(text));
-}
-
 // Reads the object, gives it the element ID text, lets `write` set each of its parameters in list
 // order and, unless withoutPlacement, changes the object, with its layer unlocked around the change
 // when it is locked. An object one of whose parameters cannot be written is not changed at all.
@@ -76,7 +67,7 @@ std::vector<std::string> RebasedRowIds(const ComplexIronProperties& member, cons
 }  // namespace
 
 void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefix, bool withoutPlacement,
-                           bool& lockLost)
+                           bool keepMemberData, bool& lockLost)
 {
     const IronProperties& properties = group.properties;
     const auto counting = std::min(static_cast<std::size_t>(properties.DataCount()), properties.data.size());
@@ -84,9 +75,11 @@ void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefi
     const std::string strIronId = PrefixedId(idPrefix, group.id);
     const ParameterWriter write = [&](API_AddParType& record) {
         if (Parameters::HasName(record, "ironType"))
-            return Parameters::WriteNumbers(record, 1, static_cast<Int32>(properties.type.size()), properties.type);
+            return keepMemberData ? NoError
+                                  : Parameters::WriteNumbers(record, 1, static_cast<Int32>(properties.type.size()),
+                                                             properties.type);
         if (Parameters::HasName(record, "ironData"))
-            return Parameters::WriteNumbers(record, 1, static_cast<Int32>(data.size()), data);
+            return keepMemberData ? NoError : Parameters::WriteNumbers(record, 1, static_cast<Int32>(data.size()), data);
         if (Parameters::HasName(record, "strIronID"))
             Parameters::WriteText(record, strIronId);
         else if (Parameters::HasName(record, "strIronQuality"))

@@ -8,11 +8,11 @@
 #include "api/Types.hpp"
 #include "listing/ListingGroups.hpp"
 
-// Every member of an individual group gets the group's four type values, its counting data values,
-// its quality text and, in strIronID, its ID behind the prefix ("<prefix> - <ID>") when there is one.
-// The element ID text is the ID without the prefix.
+// Every member of an individual group gets the group's four type values and its counting data
+// values (unless keepMemberData), its quality text and, in strIronID, its ID behind the prefix
+// ("<prefix> - <ID>") when there is one. The element ID text is the ID without the prefix.
 void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefix, bool withoutPlacement,
-                           bool& lockLost);
+                           bool keepMemberData, bool& lockLost);
 
 // Every member of a complex group, the group at `groupPosition` (from 1) among the run's complex
 // groups, gets the group's ID in strIronID and as its element ID text, and its member-row IDs rebased

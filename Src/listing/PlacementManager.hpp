@@ -42,6 +42,9 @@ public:
     bool noFinalMessage = false;      // the command shows no closing message
     bool lockLost = false;            // the writer could not lock a layer again after its change
     bool silent = false;              // no progress window; every collected record counts as listed
+    // The complex-element command's kind, set by the collection. A crowning's records carry adjusted
+    // data (RebarReader.hpp), so its writer leaves the members' own type and data as they are.
+    ComplexElementKind kind = ComplexElementKind::None;
 
     // The collection phase, first of every run: reads the objects the request covers in the current
     // window into records, grouped with equal records of the same ID in the run's group arrays, in

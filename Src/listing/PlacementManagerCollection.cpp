@@ -204,6 +204,7 @@ short LockedLayerDialogCallBack(short message, short, short item, DGUserData, DG
 bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest& request)
 {
     silent = request.silent;
+    kind = request.kind;
     const std::optional<Int32> storyFilter = StoryFilterOfView();
     if (!storyFilter)
         return false;

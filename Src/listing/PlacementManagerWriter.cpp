@@ -28,7 +28,8 @@ GSErrCode RewriteListingData(PlacementManager& manager, IronGroups& groups, Comp
     Int32 step = 0;
     for (const auto& group : groups) {
         progress.Show(step++);
-        WriteIronGroupMembers(*group, idPrefix, manager.withoutPlacement, manager.lockLost);
+        WriteIronGroupMembers(*group, idPrefix, manager.withoutPlacement, manager.kind == ComplexElementKind::Crowning,
+                              manager.lockLost);
     }
     if (complexGroups != nullptr) {
         for (std::size_t k = 0; k < complexGroups->size(); ++k) {

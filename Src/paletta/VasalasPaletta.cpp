@@ -2,12 +2,14 @@
 
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
+#include "complex/CreateCommands.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/CuttingListCommand.hpp"
 #include "listing/CuttingListExport.hpp"
 #include "paletta/CommandPrologue.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteInstance.hpp"
+#include "slabwall/ReinforcementCommand.hpp"
 
 namespace {
 
@@ -33,6 +35,21 @@ constexpr short kLabelWidth = 52;
 constexpr short kLabelHeight = 16;
 
 short Coord(Int32 value) { return static_cast<short>(value); }
+
+// After the slab and wall command has taken its hosts, the rows that work on a selection stay off
+// until the selection changes; Cutting List stays as it is.
+void SwitchSelectionRowsOff()
+{
+    VasalasPaletta* palette = GetPalette();
+    if (palette == nullptr)
+        return;
+    palette->SetCrowningStatus(false);
+    palette->SetBeamStatus(false);
+    palette->SetColumnStatus(false);
+    palette->SetSlabStatus(false);
+    palette->SetWallStatus(false);
+    palette->SetExportStatus(false);
+}
 
 DG::Rect ControlRect(short x, short y) { return {{Coord(x + kControlIndent), y}, kControlSize, kControlSize}; }
 
@@ -173,6 +190,12 @@ void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
     if (row == nullptr)
         return;
     switch (static_cast<Int32>(row - rows_.data())) {
+    case SlabRow:
+        RunWithPrologue([] { ReinforceSelectedElements(API_SlabID, SwitchSelectionRowsOff); });
+        break;
+    case WallRow:
+        RunWithPrologue([] { ReinforceSelectedElements(API_WallID, SwitchSelectionRowsOff); });
+        break;
     case CuttingListRow:
         RunWithPrologue([] { RunCuttingListPlacement(CollectionScope::SelectionOrEvery, false); });
         break;
@@ -182,4 +205,35 @@ void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
     default:
         break;
     }
+}
+
+// Runs the command of the clicked push menu's row that its shown item selects, after the palette's
+// prologue: Create starts the row's create command; Edit runs the prologue only. A click toggles the
+// check state, which is set again: the push menus stay checked.
+void VasalasPaletta::PushMenuCheckChanged(const DG::PushMenuCheckChangeEvent& ev)
+{
+    const PaletteRow* row = ev.GetSource() != nullptr ? RowOfControl(ev.GetSource()->GetId()) : nullptr;
+    if (row == nullptr || row->pushMenu == nullptr)
+        return;
+    if (ev.WasStateChange())
+        row->pushMenu->Check();
+    const std::shared_ptr<DG::PushMenuCheck> pushMenu = row->pushMenu;
+    const Int32 rowNumber = static_cast<Int32>(row - rows_.data());
+    RunWithPrologue([pushMenu, rowNumber] {
+        if (pushMenu->GetSelectedItem() != CreateItem)
+            return;
+        switch (rowNumber) {
+        case CrowningRow:
+            CreateCrowning();
+            break;
+        case BeamRow:
+            CreateBeam();
+            break;
+        case ColumnRow:
+            CreateColumn();
+            break;
+        default:
+            break;
+        }
+    });
 }

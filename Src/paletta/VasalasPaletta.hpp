@@ -60,6 +60,7 @@ private:
     void PanelResized(const DG::PanelResizeEvent& ev) override;
     void PanelToolTipRequested(const DG::PanelHelpEvent& ev, GS::UniString* toolTipText) override;
     void ButtonClicked(const DG::ButtonClickEvent& ev) override;
+    void PushMenuCheckChanged(const DG::PushMenuCheckChangeEvent& ev) override;
 
     void AddLabels(PaletteRow& row, short x, short y, const GS::UniString& label);
     void SetRowStatus(Int32 row, bool enable);

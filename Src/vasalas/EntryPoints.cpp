@@ -10,6 +10,7 @@
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteMessages.hpp"
 #include "paletta/VasalasPaletta.hpp"
+#include "slabwall/HostElementEventHandler.hpp"
 #include "vasalas/MenuCommandHandler.hpp"
 
 namespace {
@@ -37,6 +38,8 @@ GSErrCode InstallHandlers()
         if (const GSErrCode error = ACAPI_Install_MenuHandler(menu.menuId, MenuCommandHandler))
             return error;
     }
+    if (const GSErrCode error = ACAPI_Notify_InstallElementObserver(HostElementEventHandler))
+        return error;
     if (const GSErrCode error = ACAPI_Notify_CatchSelectionChange(SelectionChangeHandler))
         return error;
     return ACAPI_RegisterModelessWindow(PaletteRefId(), PaletteControlCallBack, kPaletteWindowFlags,

@@ -9,6 +9,8 @@
 #include "Host/PaletteUser.hpp"
 #include "HostApp/PaletteMessages.hpp"
 #include "FileDisplay.hpp"
+#include "PreferenceStore.hpp"
+#include "ProjectDisplay.hpp"
 #include "Model/JsonField.hpp"
 
 namespace HostSim {
@@ -217,6 +219,19 @@ SessionStep StepOf(const JsonField& step, const Model::Project& project)
     if (action == "suspend groups") {
         const bool on = value.Boolean();
         return [on](Host::Application& host) { host.suspendGroups = on; };
+    }
+    if (action == "preferences") {
+        const Host::StoredPreferences preferences = PreferencesOf(value);
+        return [preferences](Host::Application& host) { host.preferences = preferences; };
+    }
+    if (action == "show objects") {
+        const std::string part = value.Text();
+        return [part](Host::Application& host) { ShowObjects(host.Project(), part); };
+    }
+    if (action == "show detail drawings") {
+        if (!value.Boolean())
+            value.Refuse("true prints the detail drawings");
+        return [](Host::Application& host) { ShowDetailDrawings(host.Project()); };
     }
     if (action == "code page") {
         const Host::CodePage page = CodePageOf(value);

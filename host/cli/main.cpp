@@ -3,8 +3,9 @@
 //
 // Exit status: 0 when the session was played as written; 1 when it was not (an interaction left
 // unanswered, an action that found nothing to act on), when the add-on does not load or the project
-// cannot be saved; 2 for bad usage and for a project, session or library file that is refused, which
-// is refused before anything runs, with one line that names the file, the JSON path and the value.
+// cannot be saved; 2 for bad usage and for a project, session, library or preferences file that is
+// refused, which is refused before anything runs, with one line that names the file, the JSON path
+// and the value. With --preferences, the host's preference store is kept in that file between runs.
 
 #include <iostream>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "HostApp/Application.hpp"
 #include "Model/ProjectFile.hpp"
+#include "PreferenceStore.hpp"
 #include "RunFolder.hpp"
 #include "SessionPlayer.hpp"
 
@@ -21,10 +23,12 @@ struct Options {
     std::filesystem::path addOn;
     std::optional<std::filesystem::path> project;
     std::optional<std::filesystem::path> saveAs;
+    std::optional<std::filesystem::path> preferences;
     std::filesystem::path session;
 };
 
-constexpr const char* kUsage = "usage: hostsim --addon FILE.so [--project FILE] [--save FILE] SESSION.json\n";
+constexpr const char* kUsage =
+    "usage: hostsim --addon FILE.so [--project FILE] [--save FILE] [--preferences FILE] SESSION.json\n";
 constexpr int kNotAsWritten = 1;
 constexpr int kRefused = 2;
 
@@ -40,6 +44,8 @@ std::optional<Options> ParseOptions(int argc, char** argv)
             options.project = argv[++i];
         else if (argument == "--save" && hasValue)
             options.saveAs = argv[++i];
+        else if (argument == "--preferences" && hasValue)
+            options.preferences = argv[++i];
         else if (!argument.starts_with("--") && options.session.empty())
             options.session = argument;
         else
@@ -58,6 +64,8 @@ int Run(const Options& options)
     const HostSim::RunFolder temporaryFolder;
     Host::Application host;
     host.temporaryFolder = temporaryFolder.Path();
+    if (options.preferences)
+        host.preferences = HostSim::LoadPreferences(*options.preferences);
     Host::Runtime::Get().journal.SetListener(
         [](const Host::JournalEntry& entry) { std::cout << entry.kind << ": " << entry.text << '\n'; });
     host.SetProject(std::move(project));
@@ -67,6 +75,8 @@ int Run(const Options& options)
     host.Unload();
     if (options.saveAs)
         Model::SaveProject(host.Project(), *options.saveAs);
+    if (options.preferences)
+        HostSim::SavePreferences(*options.preferences, host.preferences);
     return asWritten ? 0 : kNotAsWritten;
 }
 

@@ -82,16 +82,23 @@ TEST_F(CommandPrologue, ModeAndCheckWindowAreRestoredWhenTheHostRefusesTheFirstT
     struct Case {
         const char* name;
         const char* service;
-        int nth;  // of the service's calls in one run
+        int nth;                               // of the service's calls in one run
+        const char* queryFailingFrom = nullptr;  // the service's calls fail from this one on
     };
     const Case cases[] = {
         {"suspend groups switched back off", "ACAPI_Element_Tool", 2},
+        {"suspend groups switched back off when its mode cannot be read either", "ACAPI_Element_Tool", 2,
+         "ACAPI_Environment"},
         {"the check's progress window closed", "ACAPI_Interface", 5},
     };
+    // The library list query and the mode query at the start come before the mode query at the end.
+    constexpr int kModeQueryAtTheEnd = 3;
     for (const Case& c : cases) {
         host_.suspendGroups = false;
         Host::Runtime::Get().faults.Clear();
         Host::Runtime::Get().faults.FailNthCallOf(c.service, c.nth, APIERR_GENERAL);
+        if (c.queryFailingFrom != nullptr)
+            Host::Runtime::Get().faults.FailFromNthCallOf(c.queryFailingFrom, kModeQueryAtTheEnd, APIERR_GENERAL);
         EXPECT_TRUE(Run()) << c.name;
         EXPECT_FALSE(host_.suspendGroups) << c.name;
         EXPECT_FALSE(host_.Progress().AnyOpen()) << c.name;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Model/LibraryContainer.hpp"
+#include "Model/Project.hpp"
+#include "ObjectLibrary.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
@@ -7,17 +10,21 @@
 
 namespace {
 
-TEST(LibraryPartIds, SearchEachPartByItsMainGuidWithAZeroRevision)
+// The table finds, by its search strings, the part of each name in every shipped library.
+TEST(LibraryPartIds, FindEachPartOfTheShippedLibrariesByItsSearchString)
 {
     ASSERT_EQ(LibraryPartIds().size(), 9u);
-    for (const LibraryPartId& id : LibraryPartIds()) {
-        const std::string searched = SearchString(id);
-        EXPECT_EQ(searched, std::string(id.mainGuid) + "-{00000000-0000-0000-0000-000000000000}") << id.name;
-        EXPECT_EQ(std::string(id.mainGuid).size(), 38u) << id.name;
-        EXPECT_EQ(&LibraryPartIdOf(id.part), &id);
+    for (const Tests::Build build : Tests::kAllBuilds) {
+        Model::Project project;
+        project.libraries.push_back(Model::LoadLibraryContainer(Tests::ShippedContainer(build)));
+        for (const LibraryPartId& id : LibraryPartIds()) {
+            EXPECT_EQ(&LibraryPartIdOf(id.part), &id);
+            const Model::LibraryPart* part = project.LibraryPartAt(project.SearchLibraryPart(SearchString(id)));
+            ASSERT_NE(part, nullptr) << id.name << " in " << Tests::BuildName(build);
+            EXPECT_EQ(part->name, id.name);
+            EXPECT_TRUE(HasMainGuid(part->uniqueId, id)) << id.name;
+        }
     }
-    EXPECT_EQ(SearchString(LibraryPartIdOf(LibraryPart::Rebar)),
-              "{892B34DB-1939-48A5-B768-F748511F4F44}-{00000000-0000-0000-0000-000000000000}");
 }
 
 TEST(LibraryPartIds, RecogniseAPartByTheFirst38CharactersOfAUniqueId)

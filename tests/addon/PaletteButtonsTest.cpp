@@ -32,13 +32,12 @@ TEST_F(PaletteButtons, AMissingListPartStopsExportAtTheCheck)
     EXPECT_EQ(Reports(), std::vector<std::string>{"Can't find 'rf_list' object!"});
 }
 
-TEST_F(PaletteButtons, SlabAndWallStartNothingYet)
+TEST_F(PaletteButtons, SlabAndWallRunAfterThePrologue)
 {
-    const auto callsBefore = Host::Runtime::Get().faults.CallCount();
     ASSERT_TRUE(user.ClickLabelled(u"Slab"));
     ASSERT_TRUE(user.ClickLabelled(u"Wall"));
-    EXPECT_EQ(Host::Runtime::Get().faults.CallCount(), callsBefore);
-    EXPECT_TRUE(Reports().empty());
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"Select slab element(s)!", "Select wall element(s)!"}));
+    EXPECT_FALSE(host.suspendGroups);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"IconColumnWithLabels80x300", {{80, 300}}, Line(0, 0, 0, 43), Label::Left, {33, 8}, 49},
         LayoutCase{"Minimum40x40", {{40, 40}}, {{0, 5}}, Label::None, {}, 0},
         LayoutCase{"IconLine230x40", {{230, 40}}, Line(0, 5, 33, 0), Label::None, {}, 0},
+        LayoutCase{"IconLineCentredNoFurtherThanTheCap230x60", {{230, 60}}, Line(0, 6, 33, 0), Label::None, {}, 0},
         LayoutCase{"SmallerThanTheMinimum", {{10, 10}}, {{0, 5}}, Label::None, {}, 0},
         LayoutCase{
             "GrowingAgainShowsTheHiddenRows", {{40, 40}, {111, 350}}, Line(0, 0, 0, 44), Label::Left, {33, 8}, 80}),

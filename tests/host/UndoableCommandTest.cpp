@@ -94,6 +94,15 @@ TEST(UndoableCommand, UndoTurnsTheElementsOfTheStepBackAndRedoForwards)
     EXPECT_EQ(command.Elements(), kBefore) << "undone again after the redo";
 }
 
+TEST(UndoableCommand, UndoingAStepAlsoUndoesWhatChangedOutsideCommandsAfterIt)
+{
+    ElementCommand command;
+    ASSERT_EQ(command.Run(NoError), NoError);
+    command.host.ElementToChange(command.second)->object.parameters[0].value = 3.0;
+    ASSERT_TRUE(command.host.Undo().Undo(command.host.Project()));
+    EXPECT_EQ(command.Elements(), kBefore) << "as a copy of the project before the step would give it back";
+}
+
 TEST(UndoableCommand, RollsBackTheElementsOfABodyThatFails)
 {
     ElementCommand command;

@@ -51,6 +51,30 @@ protected:
     }
 
     void ClickCuttingList() { ASSERT_TRUE(user.ClickLabelled(u"Cutting List")); }
+
+    // A beam of one member row, as a complex-element command writes it: a bar of the length (m) with
+    // the ID "<id> - 1", its ten extra values and, unless unlisted, counted in cutting lists.
+    API_Guid Beam(const char16_t* id, double length, std::vector<double> extra = std::vector<double>(10, 0.0),
+                  bool listed = true)
+    {
+        Tests::Placement placement{.at = {length, 8.0}, .id = id};
+        placement.parameters = {{"ironType", Model::NumberArray{1, 4, {2, 1, 2, 12}}},
+                                {"ironData", Model::NumberArray{1, 2, {length, 0.5}}},
+                                {"ironExtraData", Model::NumberArray{1, 10, std::move(extra)}},
+                                {"ironPos", Model::NumberArray{1, 3, {0, 0, 0}}},
+                                {"ironRotate", Model::NumberArray{1, 1, {0}}},
+                                {"ironMirrored", Model::NumberArray{1, 1, {1}}},
+                                {"ironListingData", Model::NumberArray{1, 5, {1, length, 0.888, length, length}}},
+                                {"ironID", Model::TextArray{1, 1, {std::u16string(id) + u" - 1"}}},
+                                {"IronQualityData", Model::TextArray{1, 1, {u"B500B"}}},
+                                {"bIsListing", listed ? 1.0 : 0.0}};
+        return project.Place(Part::Beam, placement);
+    }
+
+    Model::NumberArray Numbers(const API_Guid& object, const char* name)
+    {
+        return std::get<Model::NumberArray>(project.ValueOf(object, name));
+    }
 };
 
 TEST_F(CuttingListCommand, FillsTheExistingListAndSaysSo)
@@ -94,6 +118,44 @@ TEST_F(CuttingListCommand, ALayerThatCannotBeLockedAgainIsSaidInPlaceOfTheSucces
     ClickCuttingList();
     EXPECT_EQ(Reports(), std::vector<std::string>{"A locked layer could not be locked again!"});
     EXPECT_EQ(IdOf(rebar), u"1") << "what was written stays";
+}
+
+// Repeated complex IDs are renamed before the complex groups are sorted: the third beam, the first
+// renamed, is the first in the list.
+TEST_F(CuttingListCommand, ComplexGroupsAreMergedThenSortedUnderTheirOwnTitles)
+{
+    const API_Guid beams[] = {Beam(u"B", 1.0), Beam(u"A", 2.0), Beam(u"B", 3.0), Beam(u"A", 4.0)};
+    const API_Guid list = project.Place(Part::List, {.at = {20, 0}});
+    ClickCuttingList();
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Optimalization finished!"});
+    const std::u16string ids[] = {u"B", u"A", u"1", u"2"};
+    for (std::size_t i = 0; i < std::size(beams); ++i)
+        EXPECT_EQ(IdOf(beams[i]), ids[i]) << "beam " << i;
+    EXPECT_EQ(ListedIds(list), (std::vector<std::u16string>{u"1 - 1", u"2 - 1", u"A - 1", u"B - 1"}));
+    std::vector<std::u16string> titles;
+    for (const auto& phase : host.Progress().windows.back().phases)
+        titles.push_back(phase.title);
+    EXPECT_EQ(titles, (std::vector<std::u16string>{u"Reading elements", u"Merging ID's (complex)", u"Sorting (complex)",
+                                                   u"Compressing (complex)", u"Sorting (complex)", u"Rewriting data"}));
+}
+
+// Two beams of one ID that differ only in an extra value are not equal: they stay two groups (the
+// second renamed) and two rows, each with its own extra values; an unlisted beam gives no row.
+TEST_F(CuttingListCommand, ComplexRowsKeepTheirExtraValuesAndUnlistedBeamsBringNothing)
+{
+    std::vector<double> otherExtra(10, 0.0);
+    otherExtra[3] = 7.0;
+    Beam(u"A", 2.0);
+    Beam(u"A", 2.0, otherExtra);
+    Beam(u"C", 5.0, std::vector<double>(10, 0.0), false);
+    const API_Guid list = project.Place(Part::List, {.at = {20, 0}});
+    ClickCuttingList();
+    EXPECT_EQ(ListedIds(list), (std::vector<std::u16string>{u"1 - 1", u"A - 1"}));
+    std::vector<double> extras = otherExtra;
+    extras.resize(20, 0.0);
+    EXPECT_EQ(Numbers(list, "ironExtraData"), (Model::NumberArray{2, 10, extras}));
+    EXPECT_EQ(Numbers(list, "ironListingData"), (Model::NumberArray{2, 5, {1, 2, 0.888, 2, 2, 1, 2, 0.888, 2, 2}}))
+        << "one piece each, nothing of C";
 }
 
 TEST_F(CuttingListCommand, WithoutAListTheUserPlacesOneAndNothingIsSaid)

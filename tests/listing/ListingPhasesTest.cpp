@@ -66,6 +66,52 @@ TEST_F(ListingPhases, CompressJoinsEachGroupIntoTheFirstEqualOne)
     EXPECT_EQ(run_.ironGroups[1]->members.size(), 2u);
 }
 
+// With the length filter on one record only, equality is not transitive: a filtered F1 equals N1 (no
+// filter, the same extra value 0), N1 equals every other unfiltered group, but F1 equals none of them.
+// A group merged away is neither merged again nor merged into; no member is lost or taken twice.
+TEST_F(ListingPhases, CompressMergesEachGroupOnceWhenEqualityIsNotTransitive)
+{
+    struct Group {
+        const char* id;
+        bool filtered;
+        double extra0;
+        std::vector<double> data = {100.0};
+    };
+    const struct {
+        const char* name;
+        std::vector<Group> groups;
+        Ids after;
+        std::vector<std::size_t> members;  // of each group after, by the groups' positions before
+    } cases[] = {
+        {"AMergedGroupIsNotMergedAgain",
+         {{"F1", true, 1.0}, {"N3", false, 3.0}, {"N1", false, 1.0}, {"U", false, 0.0, {7.0}}},
+         {"F1", "N3", "U"},
+         {0, 2, 1, 3}},
+        {"NothingIsMergedIntoAMergedGroup",
+         {{"F1", true, 1.0}, {"F2", true, 2.0}, {"N1", false, 1.0}, {"U", false, 0.0, {7.0}}, {"N5", false, 5.0}},
+         {"F1", "F2", "U", "N5"},
+         {0, 2, 1, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        ListingRun run;
+        std::vector<IronProperties*> records;
+        for (const Group& group : c.groups) {
+            IronArrayByProperty& added = AddGroup(run, {.id = group.id, .data = group.data, .extra0 = group.extra0});
+            added.properties.filterLength = group.filtered;
+            records.push_back(added.members.front());
+        }
+        EXPECT_TRUE(manager_.CompressIronGroups(run.ironGroups)) << c.name;
+        EXPECT_EQ(IdsOf(run.ironGroups), c.after) << c.name;
+        std::vector<IronProperties*> members;
+        for (const auto& group : run.ironGroups)
+            members.insert(members.end(), group->members.begin(), group->members.end());
+        std::vector<IronProperties*> expected;
+        for (const std::size_t position : c.members)
+            expected.push_back(records[position]);
+        EXPECT_EQ(members, expected) << c.name << ": every member once, F1 taking N1";
+    }
+}
+
 struct ListedCase {
     const char* name;
     bool receivingListed;
@@ -157,6 +203,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortIronGroupsByData,
                                                        {{.id = "first", .data = {1.0}, .extra0 = 3.0},
                                                         {.id = "second", .data = {1.0}, .extra0 = 3.000001}},
                                                        {"first", "second"}},
+                                         DataOrderCase{"ATieWithTheLargerValueFirstKeepsTheOrder",
+                                                       {{.id = "larger", .data = {1.000004}, .extra0 = 3.0},
+                                                        {.id = "smaller", .data = {1.0}, .extra0 = 3.0}},
+                                                       {"larger", "smaller"}},
+                                         DataOrderCase{"ATieWithTheLargerExtraZeroFirstKeepsTheOrder",
+                                                       {{.id = "larger", .data = {1.0}, .extra0 = 3.000004},
+                                                        {.id = "smaller", .data = {1.0}, .extra0 = 3.0}},
+                                                       {"larger", "smaller"}},
                                          DataOrderCase{"OnlyTheValuesBothGroupsHoldCompare",
                                                        {{.id = "longer", .data = {1.0, 9.0}, .extra0 = 2.0},
                                                         {.id = "shorter", .data = {1.0}, .extra0 = 1.0}},

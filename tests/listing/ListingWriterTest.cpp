@@ -402,12 +402,31 @@ TEST_F(ListingWriter, ARunThatPlacesNoListLeavesAnExistingListUntouched)
     EXPECT_TRUE(Reports().empty());
 }
 
-TEST_F(ListingWriter, AComplexCommandWithoutDataIsToldSo)
+TEST_F(ListingWriter, AComplexCommandThatMetNoListLeavesTheListAlone)
 {
-    RebarGroup("1").properties.type[2] = 0.0;
+    IronArrayByProperty& unlisted = RebarGroup("1");
+    unlisted.properties.type[2] = 0.0;
     RunAsComplexCommand();
     Write("E1");
-    EXPECT_EQ(Reports(), std::vector<std::string>{"Invalid rebar data!"});
+    EXPECT_TRUE(Reports().empty()) << "no list is written, so its data width does not matter";
+    EXPECT_EQ(Value(unlisted.members[0]->elementGuid, "strIronID"), Model::ParameterValue(u"E1 - 1"));
+    EXPECT_TRUE(Lists().empty());
+}
+
+TEST_F(ListingWriter, ACrowningsMembersKeepTheirOwnTypeAndData)
+{
+    IronArrayByProperty& group = RebarGroup("1", {10.0, 1.0, 1.0});
+    group.properties.quality = "B550";
+    const API_Guid member = group.members[0]->elementGuid;
+    project_.Element(member).object.parameters.push_back({"ironData", Model::NumberArray{1, 3, {10.0, 20.0, 30.0}}});
+    RunAsComplexCommand();
+    manager_.kind = ComplexElementKind::Crowning;
+    Write("K1");
+    EXPECT_EQ(NumbersOf(member, "ironData"), (Model::NumberArray{1, 3, {10.0, 20.0, 30.0}}));
+    EXPECT_EQ(NumbersOf(member, "ironType"), (Model::NumberArray{1, 4, {1.0, 1.0, 1.0, 12.0}})) << "the part's own";
+    EXPECT_EQ(Value(member, "strIronID"), Model::ParameterValue(u"K1 - 1"));
+    EXPECT_EQ(Value(member, "strIronQuality"), Model::ParameterValue(u"B550"));
+    EXPECT_EQ(IdTextOf(member), u"1");
 }
 
 TEST_F(ListingWriter, TheUndoStepHoldsEveryWriteAndUndoingItRestoresThem)

@@ -112,8 +112,9 @@ TEST_P(BadInputOnTheMainRoad, EndsWithItsMessageAndLeavesWhatItCannotReadAlone)
     const std::vector<std::string> after = road.Elements();
     if (input.listed.empty()) {
         EXPECT_EQ(after, before) << "a run that places no list changes no object";
-    } else if (const std::optional<API_Guid> list = road.NewList()) {
-        EXPECT_EQ(FileText(folder.Path() / "list.txt"), road.ExportOf(*list)) << "the whole table exported";
+    } else if (const std::optional<API_Guid> list = road.TheList()) {
+        EXPECT_TRUE(Reliability::HoldsWholeTable(FileText(folder.Path() / "list.txt"), road.TableOf(*list)))
+            << "the whole table exported";
     }
     if (input.caseObjectsUntouched) {
         constexpr std::size_t kRoadObjects = 6;

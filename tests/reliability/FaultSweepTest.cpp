@@ -1,27 +1,33 @@
-// The main road walked once without faults to count its host calls and cancel queries, then once for
-// every call failing and every cancel query answered with a cancel, each on a fresh host. Every run
-// must keep the add-on's promises: layers locked again, suspend groups and the current window as they
-// were, no progress window left open, at most one of the add-on's messages, no object half-written,
-// undo steps that give back the project, no half-written export file, and a fault-free walk afterwards
-// on the same host that ends as the fault-free one did.
+// Each road (everything into a new list, the selection only, an existing list filled) walked once
+// without faults to count its host calls and cancel queries, then once for every call failing and
+// every cancel query answered with a cancel, and on the main road once for every call failing
+// together with the next call of its service (the add-on's retry), each on a fresh host. Every run
+// must keep the add-on's promises: layers locked again (or the lost lock said), suspend groups and
+// the current window as they were, no progress window left open, at most one of the add-on's
+// messages for each failing call, no object half-written, undo steps that give back the project, no
+// half-written export file and nothing left beside it, and a fault-free walk afterwards on the same
+// host that ends as the fault-free one did.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "FaultSweep.hpp"
 #include "MainRoad.hpp"
 #include "TempFolder.hpp"
 
 namespace {
 
+using Reliability::BrokenPromises;
+using Reliability::Fault;
 using Reliability::MainRoad;
+using Reliability::Road;
 
 constexpr int kShards = 16;
-constexpr GSErrCode kNoSelection = APIERR_NOSEL;
+constexpr const char* kLockLost = "A locked layer could not be locked again!";
 
 std::optional<std::string> FileText(const std::filesystem::path& file)
 {
@@ -29,13 +35,6 @@ std::optional<std::string> FileText(const std::filesystem::path& file)
     if (!stream)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(stream), {});
-}
-
-std::string Hex(GSErrCode code)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", static_cast<UInt32>(code));
-    return text;
 }
 
 // What the fault-free walk does and leaves.
@@ -48,104 +47,34 @@ struct Baseline {
     std::string exported;
 };
 
-const Baseline& TheBaseline()
+Baseline Walked(Road road)
 {
-    static const Baseline baseline = [] {
-        MainRoad road;
-        const Tests::TempFolder folder;
-        auto& faults = Host::Runtime::Get().faults;
-        faults.RecordCalls();
-        road.Walk(folder.Path() / "list.txt");
-        Baseline walked;
-        walked.calls = faults.Calls();
-        walked.cancelQueries = road.host.Progress().cancelQueries;
-        walked.elements = road.Elements();
-        walked.reports = road.Reports();
-        walked.layers = Reliability::DescribeLayers(road.host.Project());
-        walked.exported = FileText(folder.Path() / "list.txt").value_or("");
-        return walked;
-    }();
-    return baseline;
+    MainRoad walker(nullptr, road);
+    const Tests::TempFolder folder;
+    auto& faults = Host::Runtime::Get().faults;
+    faults.RecordCalls();
+    walker.Walk(folder.Path() / "list.txt");
+    Baseline walked;
+    walked.calls = faults.Calls();
+    walked.cancelQueries = walker.host.Progress().cancelQueries;
+    walked.elements = walker.Elements();
+    walked.reports = walker.Reports();
+    walked.layers = Reliability::DescribeLayers(walker.host.Project());
+    walked.exported = FileText(folder.Path() / "list.txt").value_or("");
+    return walked;
 }
 
-// One way the host fails the walk: a call answering an error, or the user cancelling at a query.
-struct Fault {
-    enum class Kind { FailingCall, Cancel };
-    Kind kind = Kind::FailingCall;
-    int number = 0;  // of the walk's calls, or of its cancel queries, from 1
-    GSErrCode code = APIERR_GENERAL;
-    std::string service;
-
-    std::string Name() const
-    {
-        if (kind == Kind::Cancel)
-            return "the user cancels at cancel query " + std::to_string(number);
-        return "call " + std::to_string(number) + " (" + service + ") fails with " + Hex(code);
-    }
-};
-
-std::vector<Fault> EveryFault(const Baseline& baseline)
+const Baseline& TheBaseline(Road road)
 {
-    std::vector<Fault> faults;
-    for (std::size_t k = 0; k < baseline.calls.size(); ++k) {
-        const int number = static_cast<int>(k + 1);
-        const std::string& service = baseline.calls[k];
-        faults.push_back({Fault::Kind::FailingCall, number, APIERR_GENERAL, service});
-        if (service == "ACAPI_Selection_Get")
-            faults.push_back({Fault::Kind::FailingCall, number, kNoSelection, service});
-    }
-    for (int n = 1; n <= baseline.cancelQueries; ++n)
-        faults.push_back({Fault::Kind::Cancel, n, APIERR_CANCEL, {}});
-    return faults;
+    static const Baseline baselines[] = {Walked(Road::NewList), Walked(Road::SelectionOnly),
+                                         Walked(Road::ExistingList)};
+    return baselines[static_cast<std::size_t>(road)];
 }
 
-void Arm(const Fault& fault, int callsBefore)
-{
-    auto& runtime = Host::Runtime::Get();
-    if (fault.kind == Fault::Kind::FailingCall)
-        runtime.faults.FailCall(callsBefore + fault.number, fault.code);
-    else
-        runtime.user.progressCancel = Host::ProgressCancel{.atQuery = fault.number, .inPhase = {}};
-}
-
-void Disarm()
-{
-    auto& runtime = Host::Runtime::Get();
-    runtime.faults.Clear();
-    runtime.user.progressCancel.reset();
-}
-
-// The promises a walk broke, one line each.
-class BrokenPromises {
-public:
-    void Expect(bool kept, const std::string& promise)
-    {
-        if (!kept)
-            broken_.push_back(promise);
-    }
-    // Line by line; each line that differs is named with both of its versions.
-    void ExpectSameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
-                         const std::string& what)
-    {
-        if (actual.size() != expected.size())
-            broken_.push_back(what + ": " + std::to_string(actual.size()) + " lines, not " +
-                              std::to_string(expected.size()));
-        for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
-            if (actual[i] != expected[i])
-                broken_.push_back(what + ", line " + std::to_string(i) + ":\n    is        " + actual[i] +
-                                  "\n    should be " + expected[i]);
-        }
-    }
-    const std::vector<std::string>& List() const { return broken_; }
-
-private:
-    std::vector<std::string> broken_;
-};
-
-std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fault)
+std::vector<std::string> WalkWithFault(Road way, const Baseline& baseline, const Fault& fault)
 {
     BrokenPromises promises;
-    MainRoad road;
+    MainRoad road(nullptr, way);
     const Tests::TempFolder folder;
     const std::filesystem::path target = folder.Path() / "list.txt";
     const std::vector<std::string> elementsBefore = road.Elements();
@@ -153,33 +82,54 @@ std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fa
     const bool suspendGroupsBefore = road.host.suspendGroups;
     const API_Guid windowBefore = road.host.Project().currentDatabase;
 
-    Arm(fault, Host::Runtime::Get().faults.CallCount());
+    Reliability::Arm(fault);
     road.Walk(target);
-    Disarm();
+    Reliability::Disarm();
 
-    promises.ExpectSameLines(Reliability::DescribeLayers(road.host.Project()), layersBefore, "layers");
-    promises.Expect(road.host.suspendGroups == suspendGroupsBefore, "suspend groups as before");
-    promises.Expect(!road.host.Progress().AnyOpen(), "no progress window open");
-    promises.Expect(road.host.Project().currentDatabase == windowBefore, "the current window as before");
+    // A layer the host would not lock again, even on the retry, is said; every other one is locked.
     const std::vector<std::string> reports = road.Reports();
-    promises.Expect(reports.size() <= 1, "at most one report: " + testing::PrintToString(reports));
+    const bool lockLostSaid = reports == std::vector<std::string>{kLockLost};
+    if (!lockLostSaid)
+        promises.ExpectSameLines(Reliability::DescribeLayers(road.host.Project()), layersBefore, "layers");
+    // What the host refuses on the retry too stays as the host left it: the suspend-groups switch, the
+    // progress window's closing, a temporary file's removal.
+    const bool retryRefused = fault.kind == Fault::Kind::FailingCallAndRetry;
+    promises.Expect(
+        road.host.suspendGroups == suspendGroupsBefore || (retryRefused && fault.service == "ACAPI_Element_Tool"),
+        "suspend groups as before");
+    promises.Expect(!road.host.Progress().AnyOpen() || (retryRefused && fault.service == "ACAPI_Interface"),
+                    "no progress window open");
+    promises.Expect(road.host.Project().currentDatabase == windowBefore, "the current window as before");
+    // Each fault ends at most one command with a message.
+    const std::size_t failingCalls = retryRefused ? 2 : 1;
+    promises.Expect(reports.size() <= baseline.reports.size() + failingCalls,
+                    "at most one report more than walked for each failing call: " + testing::PrintToString(reports));
     for (const std::string& report : reports)
         promises.Expect(road.IsAddOnMessage(report), "a report of the add-on's: " + report);
 
     const std::vector<std::string> elementsAfter = road.Elements();
     promises.Expect(elementsAfter.size() >= elementsBefore.size(), "no element lost");
+    // The list a run fills holds what the run could read; it is checked whole below.
+    const std::optional<API_Guid> list = road.TheList();
     for (std::size_t i = 0; i < std::min(elementsBefore.size(), elementsAfter.size()); ++i) {
+        if (list && road.host.Project().elements[i].head.guid == *list)
+            continue;
         promises.Expect(elementsAfter[i] == elementsBefore[i] || elementsAfter[i] == baseline.elements.at(i),
                         "object " + std::to_string(i) + " as before or as walked:\n    is     " + elementsAfter[i] +
                             "\n    before " + elementsBefore[i] + "\n    walked " + baseline.elements.at(i));
     }
-    const std::optional<API_Guid> list = road.NewList();
     if (list)
-        promises.Expect(road.HoldsWholeRows(*list), "the new list written whole");
-    if (const std::optional<std::string> written = FileText(target))
-        promises.Expect(list && *written == road.ExportOf(*list), "the whole list exported: " + *written);
+        promises.Expect(road.HoldsWholeRows(*list), "the list written whole");
+    if (const std::optional<std::string> written = FileText(target)) {
+        promises.Expect(list && Reliability::HoldsWholeTable(*written, road.TableOf(*list)),
+                        "the whole list exported: " + *written);
+        if (list && road.Elements() == baseline.elements)
+            promises.Expect(*written == baseline.exported, "the list as walked exported as walked: " + *written);
+    }
+    const bool removalRefused = retryRefused && fault.service == "IO::DeleteFile";
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        promises.Expect(entry.path() == target, "nothing left beside the export: " + entry.path().string());
+        promises.Expect(entry.path() == target || removalRefused,
+                        "nothing left beside the export: " + entry.path().string());
 
     while (road.host.Undo().Undo(road.host.Project())) {
     }
@@ -201,28 +151,74 @@ std::vector<std::string> Marks(const std::string& exported)
     return marks;
 }
 
+// The export of the main road's new list, byte for byte.
+constexpr std::string_view kMainRoadExport =
+    "Mark\tQuality\tDiameter\tShape lengths\tPieces\tLength per piece\tTotal length\tTotal weight\r\n"
+    "1\tB500B\t12\t5.20 / 0.60\t2\t5.80\t11.60\t10.30\r\n"
+    "A1\tB500B\t12\t3.60 / 0.60\t3\t4.20\t12.60\t11.19\r\n"
+    "K1\tB500B\t8\t0.25 / 0.45 / 0.25 / 0.45 / 0.10 / 0.10\t1\t1.60\t1.60\t0.63\r\n"
+    "Totals per diameter\t\tDiameter\t\t\tWeight per metre\tTotal length\tTotal weight\r\n"
+    "\t\t8\t\t\t0.395\t1.60\t0.63\r\n"
+    "\t\t12\t\t\t0.888\t24.20\t21.49\r\n";
+
 TEST(MainRoad, WalkedWithoutFaultsListsExportsAndLocksTheLayerAgain)
 {
-    const Baseline& baseline = TheBaseline();
+    const Baseline& baseline = TheBaseline(Road::NewList);
     EXPECT_TRUE(baseline.reports.empty()) << "a new list is placed without a closing message";
-    EXPECT_EQ(Marks(baseline.exported),
-              (std::vector<std::string>{"Mark", "1", "A1", "K1", "Totals per diameter", "", ""}));
+    EXPECT_EQ(baseline.exported, kMainRoadExport);
     EXPECT_EQ(baseline.layers, (std::vector<std::string>{"1 Layer 1 flags 0", "2 Rebars flags 2"}));
     EXPECT_EQ(baseline.elements.size(), 7u) << "six objects and the new list";
 }
 
-class FaultSweep : public testing::TestWithParam<int> {};
-
-TEST_P(FaultSweep, EveryFaultOnTheMainRoadKeepsThePromises)
+TEST(MainRoad, OtherRoadsListTheSelectionOnlyOrFillTheExistingList)
 {
-    const Baseline& baseline = TheBaseline();
-    const std::vector<Fault> faults = EveryFault(baseline);
-    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < faults.size(); i += kShards) {
-        for (const std::string& broken : WalkWithFault(baseline, faults[i]))
+    const Baseline& selection = TheBaseline(Road::SelectionOnly);
+    EXPECT_TRUE(selection.reports.empty());
+    EXPECT_EQ(Marks(selection.exported), (std::vector<std::string>{"Mark", "B2", "Totals per diameter", ""}))
+        << "only the selected rebar on the unlocked layer";
+    const Baseline& existing = TheBaseline(Road::ExistingList);
+    EXPECT_EQ(existing.reports, std::vector<std::string>{"Optimalization finished!"});
+    EXPECT_EQ(existing.exported, kMainRoadExport);
+    EXPECT_EQ(existing.elements.size(), 7u) << "no list placed";
+}
+
+struct Sweep {
+    Road road;
+    bool retriesToo;
+    int shard;
+};
+
+void PrintTo(const Sweep& sweep, std::ostream* out)
+{
+    *out << "road " << static_cast<int>(sweep.road) << (sweep.retriesToo ? " with retries" : "") << " shard "
+         << sweep.shard;
+}
+
+std::vector<Sweep> Sweeps()
+{
+    std::vector<Sweep> sweeps;
+    for (const auto& [road, retriesToo] : {std::pair{Road::NewList, false}, std::pair{Road::NewList, true},
+                                           std::pair{Road::SelectionOnly, false},
+                                           std::pair{Road::ExistingList, false}}) {
+        for (int shard = 0; shard < kShards; ++shard)
+            sweeps.push_back({road, retriesToo, shard});
+    }
+    return sweeps;
+}
+
+class FaultSweep : public testing::TestWithParam<Sweep> {};
+
+TEST_P(FaultSweep, EveryFaultKeepsThePromises)
+{
+    const Sweep& sweep = GetParam();
+    const Baseline& baseline = TheBaseline(sweep.road);
+    const std::vector<Fault> faults = Reliability::EveryFault(baseline.calls, baseline.cancelQueries, sweep.retriesToo);
+    for (std::size_t i = static_cast<std::size_t>(sweep.shard); i < faults.size(); i += kShards) {
+        for (const std::string& broken : WalkWithFault(sweep.road, baseline, faults[i]))
             ADD_FAILURE() << faults[i].Name() << ": " << broken;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, FaultSweep, testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, FaultSweep, testing::ValuesIn(Sweeps()));
 
 }  // namespace

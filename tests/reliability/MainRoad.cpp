@@ -80,6 +80,22 @@ std::string DescribeObject(const Model::Project& project, const Model::Element& 
     return text;
 }
 
+bool HoldsWholeTable(const std::string& exported, const Model::TextArray& table)
+{
+    std::size_t rows = 0;
+    for (std::size_t start = 0; start < exported.size(); ++rows) {
+        const std::size_t end = exported.find("\r\n", start);
+        if (end == std::string::npos)
+            return false;
+        const auto tabs = std::count(exported.begin() + static_cast<std::ptrdiff_t>(start),
+                                     exported.begin() + static_cast<std::ptrdiff_t>(end), '\t');
+        if (tabs != std::max(table.columns - 1, 0))
+            return false;
+        start = end + 2;
+    }
+    return rows == static_cast<std::size_t>(table.rows);
+}
+
 std::vector<std::string> DescribeElements(const Model::Project& project)
 {
     std::vector<std::string> lines;
@@ -96,7 +112,7 @@ std::vector<std::string> DescribeLayers(const Model::Project& project)
     return lines;
 }
 
-MainRoad::MainRoad(ProjectExtra extra) : palette(PaletteGuid().ToAPIGuid())
+MainRoad::MainRoad(ProjectExtra extra, Road road) : palette(PaletteGuid().ToAPIGuid()), road_(road)
 {
     if (!host.Load(std::make_unique<Tests::LinkedAddOn>()))
         throw std::runtime_error("the add-on did not load");
@@ -107,6 +123,8 @@ MainRoad::MainRoad(ProjectExtra extra) : palette(PaletteGuid().ToAPIGuid())
     project.Place(Part::Rebar, Bar(u"A1", {3.6, 0.6}, 2.0, rebars));
     project.Place(Part::Rebar, Bar(u"", {5.2, 0.6}, 2.5, rebars));
     project.Place(Part::Rebar, Bar(u"A1", {5.2, 0.6}, 3.0, rebars));
+    if (road_ == Road::ExistingList)
+        existingList_ = project.Place(Part::List, {.at = {kNewListClick.x, kNewListClick.y}});
     if (extra != nullptr)
         extra(project);
     builtElements_ = host.Project().elements.size();
@@ -138,13 +156,21 @@ void MainRoad::Walk(const std::filesystem::path& exportFile)
 {
     Host::ScriptedUser& user = Host::Runtime::Get().user;
     host.PickMenu(u"Load library / start toolbar");
+    std::vector<API_Guid> selected;
+    if (road_ == Road::SelectionOnly) {
+        for (std::size_t i = 0; i < builtElements_; ++i)
+            selected.push_back(host.Project().elements[i].head.guid);
+    }
+    host.Select(selected);
 
-    user.Queue(Host::DialogAnswer{kLockedLayersDialog, {{Host::DialogStep::Action::Click, kYes, u"", 0}}});
+    // The selection holds nothing on the locked layer, so only the other roads are asked about it.
+    if (road_ != Road::SelectionOnly)
+        user.Queue(Host::DialogAnswer{kLockedLayersDialog, {{Host::DialogStep::Action::Click, kYes, u"", 0}}});
     user.Queue(Host::PointAnswer{{}, kNewListClick});
     ClickIcon(kCuttingListIcon);
     DropUnusedAnswers();
 
-    const std::optional<API_Guid> list = NewList();
+    const std::optional<API_Guid> list = TheList();
     if (!list)
         return;
     host.Select({*list});
@@ -153,8 +179,10 @@ void MainRoad::Walk(const std::filesystem::path& exportFile)
     DropUnusedAnswers();
 }
 
-std::optional<API_Guid> MainRoad::NewList()
+std::optional<API_Guid> MainRoad::TheList()
 {
+    if (existingList_)
+        return existingList_;
     const auto& elements = host.Project().elements;
     for (std::size_t i = builtElements_; i < elements.size(); ++i) {
         if (elements[i].object.libraryPart == listPart_)
@@ -173,7 +201,7 @@ bool MainRoad::HoldsWholeRows(const API_Guid& list)
 
 std::vector<std::u16string> MainRoad::ListedIds()
 {
-    const std::optional<API_Guid> list = NewList();
+    const std::optional<API_Guid> list = TheList();
     if (!list)
         return {};
     const auto rows = std::get<Model::TextArray>(project.ValueOf(*list, "ironStringData"));
@@ -183,27 +211,17 @@ std::vector<std::u16string> MainRoad::ListedIds()
     return ids;
 }
 
-std::string MainRoad::ExportOf(const API_Guid& list)
+Model::TextArray MainRoad::TableOf(const API_Guid& list)
 {
-    const auto table = std::get<Model::TextArray>(project.ValueOf(list, "tableContentTexts"));
-    std::string text;
-    for (Int32 row = 0; row < table.rows; ++row) {
-        for (Int32 column = 0; column < table.columns; ++column) {
-            if (column > 0)
-                text += '\t';
-            const std::u16string& cell = table.values.at(static_cast<std::size_t>(row * table.columns + column));
-            text += Host::Encode(cell, Host::DefaultCodePage(), std::string::npos).bytes;
-        }
-        text += "\r\n";
-    }
-    return text;
+    return std::get<Model::TextArray>(project.ValueOf(list, "tableContentTexts"));
 }
 
 std::vector<std::string> MainRoad::Reports() const { return Host::Runtime::Get().journal.TextsOf("report"); }
 
 bool MainRoad::IsAddOnMessage(const std::string& report)
 {
-    static const std::regex errorForms("(Error: )?-?[0-9]+");
+    static const std::regex errorForms(
+        "(Error: )?-?[0-9]+|Error getting resource string: resInd:[0-9]+, strInd:[0-9]+ \\(retI:-?[0-9]+\\)!");
     if (std::regex_match(report, errorForms))
         return true;
     const auto messages = Host::ResourcesOf(host.AddOn().resources).List(kMessages);

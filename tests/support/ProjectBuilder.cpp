@@ -142,6 +142,42 @@ API_Guid ProjectBuilder::PlaceElement(API_ElemTypeID type, Int16 layer)
     return host_.Project().AddElement(std::move(element)).head.guid;
 }
 
+API_Guid ProjectBuilder::AddWall(const Model::Wall& wall, Int16 layer)
+{
+    const API_Guid guid = PlaceElement(API_WallID, layer);
+    Element(guid).wall = wall;
+    return guid;
+}
+
+API_Guid ProjectBuilder::AddSlab(const Model::Slab& slab, Int16 layer)
+{
+    const API_Guid guid = PlaceElement(API_SlabID, layer);
+    Element(guid).slab = slab;
+    return guid;
+}
+
+API_Guid ProjectBuilder::AddOpening(API_ElemTypeID type, const API_Guid& wall, const Model::Opening& opening)
+{
+    const API_Guid guid = PlaceElement(type, Element(wall).head.layer);
+    Element(guid).opening = opening;
+    Element(guid).opening.wall = wall;
+    Model::Wall& host = Element(wall).wall;
+    (type == API_DoorID ? host.doors : host.windows).push_back(guid);
+    return guid;
+}
+
+Model::Polygon ProjectBuilder::PolygonOf(const std::vector<std::vector<API_Coord>>& rings, std::vector<API_PolyArc> arcs)
+{
+    Model::Polygon polygon;
+    for (const auto& ring : rings) {
+        polygon.coords.insert(polygon.coords.end(), ring.begin(), ring.end());
+        polygon.coords.push_back(ring.front());
+        polygon.contourEnds.push_back(static_cast<Int32>(polygon.coords.size() - 1));
+    }
+    polygon.arcs = std::move(arcs);
+    return polygon;
+}
+
 void ProjectBuilder::Select(const std::vector<API_Guid>& elements) { host_.Select(elements); }
 
 Model::LibraryPart& ProjectBuilder::LibraryPartOf(Part part) { return LoadedPart(host_, NameOf(part)); }

@@ -67,6 +67,13 @@ public:
     API_Guid PlaceWithoutScript(std::string_view partName, Placement placement = {});
     // Places an element of another type (a wall, a slab) in the current window.
     API_Guid PlaceElement(API_ElemTypeID type, Int16 layer = 1);
+    // A wall, a slab, or a window or door (API_WindowID, API_DoorID) in a wall of the current window.
+    API_Guid AddWall(const Model::Wall& wall, Int16 layer = 1);
+    API_Guid AddSlab(const Model::Slab& slab, Int16 layer = 1);
+    API_Guid AddOpening(API_ElemTypeID type, const API_Guid& wall, const Model::Opening& opening);
+    // A polygon of open rings, the outline first: each is closed by repeating its first vertex.
+    static Model::Polygon PolygonOf(const std::vector<std::vector<API_Coord>>& rings,
+                                    std::vector<API_PolyArc> arcs = {});
     // The user selects the elements, in this order.
     void Select(const std::vector<API_Guid>& elements);
 

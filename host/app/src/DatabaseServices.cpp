@@ -1,6 +1,8 @@
-// The database services addressed by a four-character code: the current window's database, an
-// element's 3D bounds and the reset of the window's zoom.
+// The database services addressed by a four-character code: the current window's database, the
+// detail drawings, an element's 3D bounds and the reset of the window's zoom.
 
+#include "Host/CodePage.hpp"
+#include "Model/Guids.hpp"
 #include "ObjectBodies.hpp"
 #include "ParameterRecords.hpp"
 #include "Services.hpp"
@@ -8,6 +10,15 @@
 
 namespace Host {
 namespace {
+
+void FillDatabaseInfo(const Model::Database& database, API_DatabaseInfo& info)
+{
+    info = {};
+    info.typeID = static_cast<API_DatabaseTypeID>(database.type);
+    info.databaseUnId = database.id;
+    SetInlineText(info.name, database.name);
+    SetInlineText(info.ref, database.referenceId);
+}
 
 GSErrCode GetCurrentDatabase(const Model::Project& project, void* databaseInfo)
 {
@@ -17,11 +28,52 @@ GSErrCode GetCurrentDatabase(const Model::Project& project, void* databaseInfo)
     const Model::Database* database = project.FindDatabase(project.currentDatabase);
     if (database == nullptr)
         return APIERR_GENERAL;
-    *info = {};
-    info->typeID = static_cast<API_DatabaseTypeID>(database->type);
-    info->databaseUnId = database->id;
-    SetInlineText(info->name, database->name);
-    SetInlineText(info->ref, database->referenceId);
+    FillDatabaseInfo(*database, *info);
+    return NoError;
+}
+
+GSErrCode GetDatabaseInfo(const Model::Project& project, void* databaseInfo)
+{
+    auto* info = static_cast<API_DatabaseInfo*>(databaseInfo);
+    if (info == nullptr)
+        return APIERR_BADPARS;
+    const Model::Database* database = project.FindDatabase(info->databaseUnId);
+    if (database == nullptr)
+        return APIERR_BADID;
+    FillDatabaseInfo(*database, *info);
+    return NoError;
+}
+
+GSErrCode ListDetailDrawings(const Model::Project& project, void* list)
+{
+    auto* ids = static_cast<GS::Array<API_DatabaseUnId>*>(list);
+    if (ids == nullptr)
+        return APIERR_BADPARS;
+    ids->clear();
+    for (const Model::Database& database : project.databases) {
+        if (database.type == Model::DatabaseType::DetailDrawing)
+            ids->push_back(API_DatabaseUnId{database.id});
+    }
+    return NoError;
+}
+
+// A new detail drawing with the record's name and reference ID, each cut at 255 units as the record
+// holds them; its unique ID goes back into the record. Its refusal can be forced alone, as "NDAT".
+GSErrCode NewDetailDrawing(Model::Project& project, void* databaseInfo)
+{
+    auto* info = static_cast<API_DatabaseInfo*>(databaseInfo);
+    if (info == nullptr || info->typeID != APIWind_DetailID)
+        return APIERR_BADPARS;
+    if (const GSErrCode refused = Runtime::Get().faults.Trip("NDAT"))
+        return refused;
+    Model::Database database;
+    database.type = Model::DatabaseType::DetailDrawing;
+    database.id = Model::NewGuid();
+    database.name = InlineText(info->name);
+    database.referenceId = InlineText(info->ref);
+    project.databases.push_back(database);
+    info->databaseUnId = database.id;
+    NoteModelChange(Application::Current(), "detail drawing \"" + ToUtf8(database.name) + "\" created");
     return NoError;
 }
 
@@ -43,10 +95,16 @@ GSErrCode Database(UInt64 context, API_ServiceCode code, void* par1, void* par2)
 {
     if (const GSErrCode error = EnterService("ACAPI_Database", context))
         return error;
-    const Model::Project& project = Application::Current().Project();
+    Model::Project& project = Application::Current().Project();
     switch (code) {
     case DatabaseCode::GDAT:
         return GetCurrentDatabase(project, par1);
+    case DatabaseCode::GDBI:
+        return GetDatabaseInfo(project, par1);
+    case DatabaseCode::GDDI:
+        return ListDetailDrawings(project, par1);
+    case DatabaseCode::NDAT:
+        return NewDetailDrawing(project, par1);
     case DatabaseCode::CABO:
         return Get3DBounds(project, par1, par2);
     case DatabaseCode::RZOM:

@@ -11,6 +11,16 @@ bool SameNames(const Model::ParameterList& a, const Model::ParameterList& b)
                       [](const Model::Parameter& x, const Model::Parameter& y) { return x.name == y.name; });
 }
 
+Model::Element TakeOut(Model::Project& project, const API_Guid& guid)
+{
+    auto& elements = project.elements;
+    const auto found =
+        std::find_if(elements.begin(), elements.end(), [&guid](const Model::Element& e) { return e.head.guid == guid; });
+    Model::Element taken = std::move(*found);
+    elements.erase(found);
+    return taken;
+}
+
 }  // namespace
 
 void ElementChanges::Changing(const Model::Project& project, const Model::Element& element)
@@ -22,11 +32,11 @@ void ElementChanges::Changing(const Model::Project& project, const Model::Elemen
     if (known == entryOf_.end()) {
         entryOf_.emplace(element.head.guid, entries_.size());
         open_ = entries_.size();
-        entries_.push_back({element.head.guid, false, OtherState{element, false, {}}});
+        entries_.push_back({element.head.guid, Kind::Changed, 0, OtherState{element, false, {}}});
         return;
     }
     Entry& entry = entries_[known->second];
-    if (entry.added)
+    if (entry.kind != Kind::Changed)
         return;
     // Changed again after its differences were taken: its state before is this one with them.
     Model::Element before = element;
@@ -38,7 +48,13 @@ void ElementChanges::Changing(const Model::Project& project, const Model::Elemen
 void ElementChanges::Added(const Model::Element& element)
 {
     entryOf_.emplace(element.head.guid, entries_.size());
-    entries_.push_back({element.head.guid, true, std::nullopt});
+    entries_.push_back({element.head.guid, Kind::Added, 0, std::nullopt});
+}
+
+void ElementChanges::Removing(const Model::Project& project, const Model::Element& element, std::size_t position)
+{
+    CloseOpenEntry(project);
+    entries_.push_back({element.head.guid, Kind::Removed, position, OtherState{element, false, {}}});
 }
 
 void ElementChanges::Close(const Model::Project& project) { CloseOpenEntry(project); }
@@ -83,11 +99,20 @@ void ElementChanges::Exchange(Model::Element& element, OtherState& other)
 void ElementChanges::Undo(Model::Project& project)
 {
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        if (entry->added) {
+        switch (entry->kind) {
+        case Kind::Added:
             // Played backwards, the elements a command added leave from the end, last one first.
             entry->other = OtherState{project.RemoveLastElement(), false, {}};
-        } else if (Model::Element* element = project.FindElement(entry->guid)) {
-            Exchange(*element, *entry->other);
+            break;
+        case Kind::Removed:
+            project.elements.insert(project.elements.begin() + static_cast<std::ptrdiff_t>(entry->position),
+                                    std::move(entry->other->element));
+            entry->other.reset();
+            break;
+        case Kind::Changed:
+            if (Model::Element* element = project.FindElement(entry->guid))
+                Exchange(*element, *entry->other);
+            break;
         }
     }
 }
@@ -95,11 +120,18 @@ void ElementChanges::Undo(Model::Project& project)
 void ElementChanges::Redo(Model::Project& project)
 {
     for (Entry& entry : entries_) {
-        if (entry.added) {
+        switch (entry.kind) {
+        case Kind::Added:
             project.AddElement(std::move(entry.other->element));
             entry.other.reset();
-        } else if (Model::Element* element = project.FindElement(entry.guid)) {
-            Exchange(*element, *entry.other);
+            break;
+        case Kind::Removed:
+            entry.other = OtherState{TakeOut(project, entry.guid), false, {}};
+            break;
+        case Kind::Changed:
+            if (Model::Element* element = project.FindElement(entry.guid))
+                Exchange(*element, *entry.other);
+            break;
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "GS/Guid.hpp"
+#include "HostElementRecords.hpp"
+#include "MaskFields.hpp"
 #include "Model/Guids.hpp"
 #include "ParameterRecords.hpp"
 #include "Services.hpp"
@@ -22,22 +24,11 @@ bool IsLocked(const Model::Element& element)
 
 std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
 
-// Changes of the model outside undoable commands are allowed, and recorded as such: "<what> <the
-// element's GUID> <how>".
-void NoteModelChange(const Application& host, const char* what, const API_Guid& element, const char* how)
+// Notes a change of an element, "<what> <its GUID> <how>"; the text is made only when it is recorded.
+void NoteElementChange(const Application& host, const char* what, const API_Guid& element, const char* how)
 {
     if (!host.InUndoableCommand())
-        Runtime::Get().journal.Record("model", std::string(what) + " " + GuidText(element) + " " + how +
-                                                   " outside an undoable command");
-}
-
-// Whether a mask marks a field: any of the field's bytes in the mask is not zero. The field is never
-// read as its type, since a mask's bytes need not form a value of it.
-template <class Field>
-bool IsMarked(const Field& maskField)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&maskField);
-    return std::any_of(bytes, bytes + sizeof(Field), [](unsigned char byte) { return byte != 0; });
+        NoteModelChange(host, std::string(what) + " " + GuidText(element) + " " + how);
 }
 
 // Takes one field of the record when the mask marks it.
@@ -112,6 +103,7 @@ GSErrCode ElementGet(UInt64 context, API_Element* element)
     element->header = found->head;
     if (found->head.typeID == API_ObjectID)
         element->object = ObjectRecordOf(found->object);
+    FillHostElementRecord(*found, *element);
     return NoError;
 }
 
@@ -120,6 +112,7 @@ GSErrCode DisposeMemo(API_ElementMemo* memo)
     DisposeParameterHandle(&memo->params);
     delete memo->elemInfoString;
     memo->elemInfoString = nullptr;
+    DisposeHostElementMemo(*memo);
     return NoError;
 }
 
@@ -144,7 +137,7 @@ GSErrCode ElementGetMemo(UInt64 context, const API_Guid* guid, API_ElementMemo* 
     }
     if ((mask & APIMemoMask_ElemInfoString) != 0)
         memo->elemInfoString = new GS::UniString(element->elementId);
-    return NoError;
+    return FillHostElementMemo(*element, mask, *memo);
 }
 
 GSErrCode DisposeElemMemoHdls(UInt64 context, API_ElementMemo* memo)
@@ -179,7 +172,7 @@ GSErrCode ElementChangeParameters(UInt64 context, const API_Elem_Head* heads, In
         }
         host.Project().CompleteParameters(*element);
         ReadParameterHandle(memo->params, element->object.parameters);
-        NoteModelChange(host, "parameters of", element->head.guid, "changed");
+        NoteElementChange(host, "parameters of", element->head.guid, "changed");
         if (const GSErrCode scriptError = RunPartScript(host, *element))
             result = scriptError;
     }
@@ -213,7 +206,7 @@ GSErrCode ElementChange(UInt64 context, API_Element* element, const API_Element*
     if (part != nullptr)
         target->object.libraryPart = part->uniqueId;
     TakeMemo(memo, memoMask, withDel, project, *target);
-    NoteModelChange(host, "element", target->head.guid, "changed");
+    NoteElementChange(host, "element", target->head.guid, "changed");
     return RunPartScript(host, *target);
 }
 
@@ -264,11 +257,17 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
     TakeMemo(memo, APIMemoMask_All, false, project, created);
     Model::Element& placed = host.AddElement(std::move(created));
     element->header.guid = placed.head.guid;
-    NoteModelChange(host, "element", placed.head.guid, "created");
+    NoteElementChange(host, "element", placed.head.guid, "created");
     return RunPartScript(host, placed);
 }
 
 }  // namespace
+
+void NoteModelChange(const Application& host, const std::string& change)
+{
+    if (!host.InUndoableCommand())
+        Runtime::Get().journal.Record("model", change + " outside an undoable command");
+}
 
 const Model::Element* ElementInCurrentDatabase(const API_Guid& guid)
 {

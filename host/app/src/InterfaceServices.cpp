@@ -1,6 +1,10 @@
-// The interface services addressed by a four-character code: the progress window.
+// The interface services addressed by a four-character code: the progress window, the host's
+// controls in the add-on's dialogs, and the point input, the object settings dialog and the
+// highlights, which have files of their own.
 
 #include "Host/CodePage.hpp"
+#include "Host/DialogRecord.hpp"
+#include "api/UserControls.hpp"
 #include "Services.hpp"
 #include "api/ServiceCodes.hpp"
 
@@ -83,12 +87,30 @@ GSErrCode ProgressService(API_ServiceCode code, void* par1, void* par2, void* pa
     }
 }
 
+// Makes a dialog item the host's layer pop-up, offering the project's layers by name.
+GSErrCode SetUserControl(const void* par1)
+{
+    const auto* control = static_cast<const API_UCCallbackType*>(par1);
+    if (control == nullptr || control->type != APIUserControlType_Layer)
+        return APIERR_BADPARS;
+    std::vector<DialogChoice> layers;
+    for (const Model::Layer& layer : Application::Current().Project().layers)
+        layers.push_back({layer.index, FromUtf8(layer.name)});
+    return MakeChoicePopUp(control->dialogID, control->itemID, std::move(layers)) ? NoError : APIERR_BADPARS;
+}
+
 GSErrCode Interface(UInt64 context, API_ServiceCode code, void* par1, void* par2, void* par3)
 {
     if (const GSErrCode error = EnterService("ACAPI_Interface", context))
         return error;
     if (code == InterfaceCode::IPOI || code == InterfaceCode::DRLI)
         return PointInputService(code, par1);
+    if (code == InterfaceCode::SUCC)
+        return SetUserControl(par1);
+    if (code == InterfaceCode::SETD)
+        return ObjectSettingsService(par1);
+    if (code == InterfaceCode::HGEL)
+        return HighlightService(par1, par2);
     return ProgressService(code, par1, par2, par3);
 }
 

@@ -23,12 +23,6 @@ std::size_t RecordCount(API_AddParType* const* handle)
                : static_cast<std::size_t>(BMGetHandleSize(reinterpret_cast<GSConstHandle>(handle)) / kRecordSize);
 }
 
-std::u16string InlineText(const char16_t (&source)[API_UAddParStrLen])
-{
-    const auto end = std::find(source, source + kInlineUnits, u'\0');
-    return std::u16string(source, end);
-}
-
 // rows × columns when both are not negative and the product stays in range.
 std::optional<std::size_t> CellCount(Int32 rows, Int32 columns)
 {
@@ -139,6 +133,12 @@ std::unordered_map<std::string_view, const API_AddParType*> RecordsByName(API_Ad
 }
 
 }  // namespace
+
+std::u16string InlineText(const char16_t (&source)[API_UAddParStrLen])
+{
+    const auto end = std::find(source, source + kInlineUnits, u'\0');
+    return std::u16string(source, end);
+}
 
 void SetInlineText(char16_t (&target)[API_UAddParStrLen], const std::u16string& text)
 {

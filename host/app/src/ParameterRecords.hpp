@@ -9,6 +9,8 @@ namespace Host {
 
 // Inline texts hold at most 255 units; a longer one is cut there, never inside a surrogate pair.
 void SetInlineText(char16_t (&target)[API_UAddParStrLen], const std::u16string& text);
+// The units of an inline text up to its terminating zero, or all 255 when it has none.
+std::u16string InlineText(const char16_t (&source)[API_UAddParStrLen]);
 
 // A new handle holding the parameters; null when memory runs out.
 API_AddParType** NewParameterHandle(const Model::ParameterList& parameters);

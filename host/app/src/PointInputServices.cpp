@@ -2,6 +2,7 @@
 // cancels; at each position, the click included, the host calls the add-on's feedback, whose
 // rubber lines it records.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Services.hpp"
@@ -35,7 +36,10 @@ GSErrCode GetPoint(API_GetPointType* request)
     auto& runtime = Runtime::Get();
     const std::string prompt = "\"" + request->prompt.ToUtf8() + "\"";
     runtime.journal.Record("point input", prompt);
-    log.inputs.push_back({request->prompt.Text(), {}, std::nullopt});
+    PointInput& input = log.inputs.emplace_back();
+    input.prompt = request->prompt.Text();
+    std::copy(std::begin(request->cursorSettings), std::end(request->cursorSettings), input.cursorSettings.begin());
+    input.useCursorSettings = request->useCursorSettings;
     const std::optional<PointAnswer> answer = runtime.user.Take<PointAnswer>("point input " + prompt);
     if (!answer)
         return APIERR_GENERAL;

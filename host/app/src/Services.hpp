@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the files that implement the host's services.
 
+#include <string>
 #include <string_view>
 
 #include "HostApp/Application.hpp"
@@ -11,6 +12,9 @@ namespace Host {
 // Begins a service call: counts it, checks its context and the fault switch. Answers the error the
 // call must fail with, or NoError.
 GSErrCode EnterService(std::string_view service, UInt64 context);
+
+// Changes of the model outside undoable commands are allowed, and recorded as such.
+void NoteModelChange(const Application& host, const std::string& change);
 
 // The element with this GUID in the current window's database, or null: to read, and to change
 // (the running undo step keeps its state).
@@ -48,6 +52,8 @@ void InstallElementListServices(API_HostFunctionTable& table);
 void InstallDatabaseServices(API_HostFunctionTable& table);
 void InstallModel3DServices(API_HostFunctionTable& table);
 void InstallAutomateServices(API_HostFunctionTable& table);
+void InstallPreferenceServices(API_HostFunctionTable& table);
+void InstallUserDataServices(API_HostFunctionTable& table);
 
 // The current window's view: ZOOM with a const API_Box*, RZOM and RBLD (their argument is not read).
 GSErrCode ZoomService(const void* box);
@@ -55,5 +61,15 @@ GSErrCode ResetZoomService();
 GSErrCode RebuildService();
 // SAVE: the view as a picture file, with the API_FileSavePars and the API_SavePars_Picture.
 GSErrCode SaveViewService(const void* filePars, const void* picturePars);
+
+// The services of slabs and walls as hosts of reinforcement.
+void InstallElementLinkServices(API_HostFunctionTable& table);
+void InstallElementRelationServices(API_HostFunctionTable& table);
+void InstallElementDeleteServices(API_HostFunctionTable& table);
+void InstallObjectSettingsServices(API_HostFunctionTable& table);
+// The object settings dialog (InterfaceCode::SETD): the tool's element type.
+GSErrCode ObjectSettingsService(const void* type);
+// Highlights (InterfaceCode::HGEL): a table of elements and colours, or none to remove them all.
+GSErrCode HighlightService(const void* table, const void* flag);
 
 }  // namespace Host

@@ -11,15 +11,19 @@
 #include "api/Attributes.hpp"
 #include "api/Databases.hpp"
 #include "api/ElementLists.hpp"
+#include "api/ElementRelations.hpp"
 #include "api/ElementRecords.hpp"
 #include "api/Elements.hpp"
 #include "api/LibraryParts.hpp"
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
 #include "api/PointInput.hpp"
+#include "api/Preferences.hpp"
 #include "api/Resources.hpp"
 #include "api/ServiceCodes.hpp"
 #include "api/Types.hpp"
+#include "api/UserControls.hpp"
+#include "api/UserData.hpp"
 #include "api/View.hpp"
 
 GSErrCode ACAPI_KeepInMemory(bool keepIn);
@@ -103,6 +107,33 @@ GSErrCode ACAPI_3D_GetComponent(API_Component3D* component);
 
 // The services that drive the current window: zoom, rebuild, save as a picture.
 GSErrCode ACAPI_Automate(API_ServiceCode code, void* par1 = nullptr, void* par2 = nullptr);
+// Makes the record (the fields the mask marks: library part, a and b sizes) and the memo's parameter
+// list the object tool's defaults.
+GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask);
+// Deletes the elements of the heads, in the current window's database. Refused on a locked layer.
+GSErrCode ACAPI_Element_Delete(API_Elem_Head** heads, Int32 count);
+// An element's relation to elements of another type; with the wall type, a wall's outline.
+GSErrCode ACAPI_Element_GetRelations(const API_Guid& guid, API_ElemTypeID otherType, API_ElementRelation* relation);
+GSErrCode ACAPI_DisposeRelationHdls(API_ElementRelation* relation);
+// Links one element to another; the link goes when either element goes.
+GSErrCode ACAPI_Element_Link(const API_Guid& from, const API_Guid& to, UInt32 flags);
+// The elements linked from an element, in the order linked, in a handle the caller frees.
+GSErrCode ACAPI_Element_GetLinks(const API_Guid& from, API_Guid*** linked, Int32* count);
+// From now on the add-on's element observer is told when the element changes or is deleted.
+GSErrCode ACAPI_Element_AttachObserver(const API_Element& element, UInt64 flags);
+// Inside the element observer's change event: the element as it was before the change.
+GSErrCode ACAPI_Notify_GetPreviousElement(API_Element* element);
+
+// Stores the add-on's preferences record, written on this platform, in the host's store.
+GSErrCode ACAPI_SetPreferences(Int32 version, GSSize nByte, const void* data);
+// The stored record's version and size, and the platform sign it was written with; the record itself
+// too when data is given, which must hold nByte bytes as given. No record answers version 0, size 0.
+GSErrCode ACAPI_GetPreferences_Platform(Int32* version, GSSize* nByte, void* data, GSPlatformSign* platformSign);
+
+// Stores a copy of the record's bytes as the element's user data, in place of any it had.
+GSErrCode ACAPI_Element_SetUserData(const API_Elem_Head* head, const API_ElementUserData* userData);
+// The element's user data in a new handle, which the caller frees; an error when it carries none.
+GSErrCode ACAPI_Element_GetUserData(const API_Elem_Head* head, API_ElementUserData* userData);
 
 // The kit's side of the connection to the host.
 namespace AddOnKit {

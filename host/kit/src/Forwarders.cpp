@@ -194,7 +194,67 @@ GSErrCode ACAPI_3D_GetComponent(API_Component3D* component)
     return Forward<&API_HostFunctionTable::get3DComponent>(component);
 }
 
+GSErrCode ACAPI_SetPreferences(Int32 version, GSSize nByte, const void* data)
+{
+    return Forward<&API_HostFunctionTable::setPreferences>(version, nByte, data);
+}
+
+GSErrCode ACAPI_GetPreferences_Platform(Int32* version, GSSize* nByte, void* data, GSPlatformSign* platformSign)
+{
+    return Forward<&API_HostFunctionTable::getPreferencesPlatform>(version, nByte, data, platformSign);
+}
+
 GSErrCode ACAPI_Automate(API_ServiceCode code, void* par1, void* par2)
 {
     return Forward<&API_HostFunctionTable::automate>(code, par1, par2);
+}
+
+GSErrCode ACAPI_Element_SetUserData(const API_Elem_Head* head, const API_ElementUserData* userData)
+{
+    return Forward<&API_HostFunctionTable::elementSetUserData>(head, userData);
+}
+
+GSErrCode ACAPI_Element_GetUserData(const API_Elem_Head* head, API_ElementUserData* userData)
+{
+    return Forward<&API_HostFunctionTable::elementGetUserData>(head, userData);
+}
+
+GSErrCode ACAPI_Element_ChangeDefaults(API_Element* element, API_ElementMemo* memo, const API_Element* mask)
+{
+    return Forward<&API_HostFunctionTable::elementChangeDefaults>(element, memo, mask);
+}
+
+GSErrCode ACAPI_Element_Delete(API_Elem_Head** heads, Int32 count)
+{
+    return Forward<&API_HostFunctionTable::elementDelete>(heads, count);
+}
+
+GSErrCode ACAPI_Element_GetRelations(const API_Guid& guid, API_ElemTypeID otherType, API_ElementRelation* relation)
+{
+    return Forward<&API_HostFunctionTable::elementGetRelations>(&guid, otherType, relation);
+}
+
+GSErrCode ACAPI_DisposeRelationHdls(API_ElementRelation* relation)
+{
+    return Forward<&API_HostFunctionTable::disposeRelationHdls>(relation);
+}
+
+GSErrCode ACAPI_Element_Link(const API_Guid& from, const API_Guid& to, UInt32 flags)
+{
+    return Forward<&API_HostFunctionTable::elementLink>(&from, &to, flags);
+}
+
+GSErrCode ACAPI_Element_GetLinks(const API_Guid& from, API_Guid*** linked, Int32* count)
+{
+    return Forward<&API_HostFunctionTable::elementGetLinks>(&from, linked, count);
+}
+
+GSErrCode ACAPI_Element_AttachObserver(const API_Element& element, UInt64 flags)
+{
+    return Forward<&API_HostFunctionTable::elementAttachObserver>(&element, flags);
+}
+
+GSErrCode ACAPI_Notify_GetPreviousElement(API_Element* element)
+{
+    return Forward<&API_HostFunctionTable::notifyGetPreviousElement>(element);
 }

@@ -6,6 +6,7 @@
 
 #include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
+#include "HostElementJson.hpp"
 #include "Model/JsonField.hpp"
 #include "Model/LibraryContainer.hpp"
 #include "ParameterJson.hpp"
@@ -131,6 +132,7 @@ json ToJson(const Project& project)
             node["id"] = SavedText(element.elementId);
         if (element.head.typeID == API_ObjectID)
             ObjectToJson(element.object, node);
+        HostElementToJson(element, node);
         root["elements"].push_back(std::move(node));
     }
     root["libraries"] = json::array();
@@ -220,6 +222,7 @@ void ReadElements(const JsonField& nodes, Project& project)
             if (!project.libraries.empty() && project.PartIndexOf(element.object) == 0)
                 (node.Has("part") ? node.At("part") : node).Refuse("no library of the project holds this part");
         }
+        HostElementFromJson(node, element);
         project.AddElement(std::move(element));
     }
 }
@@ -250,6 +253,7 @@ Project FromJson(const JsonField& root, const std::filesystem::path& projectFold
     }
     if (const auto elements = root.Find("elements"))
         ReadElements(*elements, project);
+    ConnectOpenings(project);
     return project;
 }
 

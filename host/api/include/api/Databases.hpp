@@ -10,6 +10,11 @@ enum API_DatabaseTypeID : Int32 {
 
 inline constexpr Int32 API_UniLongNameLen = 256;  // 255 UTF-16 units and a terminating zero
 
+// A database's unique ID, as the list of the project's detail drawings holds it (DatabaseCode::GDDI).
+struct API_DatabaseUnId {
+    API_Guid elemSetId;
+};
+
 struct API_DatabaseInfo {
     API_DatabaseTypeID typeID = APIWind_FloorPlanID;
     API_Guid databaseUnId;

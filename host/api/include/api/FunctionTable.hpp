@@ -9,11 +9,14 @@
 #include "api/Attributes.hpp"
 #include "api/Databases.hpp"
 #include "api/ElementLists.hpp"
+#include "api/ElementRelations.hpp"
 #include "api/ElementRecords.hpp"
 #include "api/Elements.hpp"
 #include "api/LibraryParts.hpp"
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
+#include "api/Preferences.hpp"
+#include "api/UserData.hpp"
 #include "api/Types.hpp"
 #include "api/View.hpp"
 
@@ -73,4 +76,21 @@ struct API_HostFunctionTable {
     GSErrCode (*elementGet3DInfo)(UInt64 context, const API_Elem_Head* head, API_ElemInfo3D* info3D);
     GSErrCode (*get3DComponent)(UInt64 context, API_Component3D* component);
     GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
+
+    GSErrCode (*setPreferences)(UInt64 context, Int32 version, GSSize nByte, const void* data);
+    GSErrCode (*getPreferencesPlatform)(UInt64 context, Int32* version, GSSize* nByte, void* data,
+                                        GSPlatformSign* platformSign);
+    GSErrCode (*elementSetUserData)(UInt64 context, const API_Elem_Head* head, const API_ElementUserData* userData);
+    GSErrCode (*elementGetUserData)(UInt64 context, const API_Elem_Head* head, API_ElementUserData* userData);
+    // Slabs and walls as hosts of reinforcement: their outlines, links, observers and events.
+    GSErrCode (*elementChangeDefaults)(UInt64 context, API_Element* element, API_ElementMemo* memo,
+                                       const API_Element* mask);
+    GSErrCode (*elementDelete)(UInt64 context, API_Elem_Head** heads, Int32 count);
+    GSErrCode (*elementGetRelations)(UInt64 context, const API_Guid* guid, API_ElemTypeID otherType,
+                                     API_ElementRelation* relation);
+    GSErrCode (*disposeRelationHdls)(UInt64 context, API_ElementRelation* relation);
+    GSErrCode (*elementLink)(UInt64 context, const API_Guid* from, const API_Guid* to, UInt32 flags);
+    GSErrCode (*elementGetLinks)(UInt64 context, const API_Guid* from, API_Guid*** linked, Int32* count);
+    GSErrCode (*elementAttachObserver)(UInt64 context, const API_Element* element, UInt64 flags);
+    GSErrCode (*notifyGetPreviousElement)(UInt64 context, API_Element* element);
 };

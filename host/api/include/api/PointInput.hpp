@@ -12,6 +12,8 @@ using APIRubberLineFeedbackProc = void(const API_Coord3D* cursor);
 struct API_GetPointType {
     GS::UniString prompt;
     APIRubberLineFeedbackProc* feedback = nullptr;
+    Int32 cursorSettings[8] = {};  // how the host shows the cursor; taken only with useCursorSettings
+    bool useCursorSettings = false;
     API_Coord3D pos;
 };
 

@@ -21,6 +21,13 @@ inline constexpr API_ServiceCode SPRV = FourCC("SPRV");  // set value: Int32*
 inline constexpr API_ServiceCode IPRV = FourCC("IPRV");  // advance the value by one
 inline constexpr API_ServiceCode CANC = FourCC("CANC");  // answers APIERR_CANCEL once the user cancelled
 inline constexpr API_ServiceCode CPWD = FourCC("CPWD");  // close progress
+inline constexpr API_ServiceCode SUCC = FourCC("SUCC");  // host control in a dialog item: const API_UCCallbackType*
+// The object settings dialog of a tool: const API_ElemTypeID*, const API_ElemVariationID*; answers
+// APIERR_CANCEL when the user cancels. OK makes the user's settings the tool's defaults.
+inline constexpr API_ServiceCode SETD = FourCC("SETD");
+// Highlights elements: const GS::HashTable<API_Guid, API_RGBAColor>*, const bool*; no table removes
+// every highlight.
+inline constexpr API_ServiceCode HGEL = FourCC("HGEL");
 }  // namespace InterfaceCode
 
 namespace GoodiesCode {
@@ -33,10 +40,14 @@ inline constexpr UInt32 RunParameterScriptOption = 0x10000000;
 namespace DatabaseCode {
 inline constexpr API_ServiceCode GDAT = FourCC("GDAT");  // the current window's database: API_DatabaseInfo*
 inline constexpr API_ServiceCode CABO = FourCC("CABO");  // an element's 3D bounds: const API_Elem_Head*, API_Box3D*
+inline constexpr API_ServiceCode NDAT = FourCC("NDAT");  // new detail drawing: API_DatabaseInfo* (type, name, ref in; ID out)
+inline constexpr API_ServiceCode GDDI = FourCC("GDDI");  // the detail drawings: GS::Array<API_DatabaseUnId>*
+inline constexpr API_ServiceCode GDBI = FourCC("GDBI");  // a database by its ID: API_DatabaseInfo*
 inline constexpr API_ServiceCode RZOM = FourCC("RZOM");  // resets the current window's zoom: const Int32*
 }  // namespace DatabaseCode
 
 namespace AutomateCode {
+inline constexpr API_ServiceCode CHWD = FourCC("CHWD");  // makes a database's window current: const API_DatabaseInfo*
 inline constexpr API_ServiceCode ZOOM = FourCC("ZOOM");  // zooms the current window: const API_Box*
 inline constexpr API_ServiceCode RBLD = FourCC("RBLD");  // rebuilds the current window: const bool*
 inline constexpr API_ServiceCode SAVE = FourCC("SAVE");  // saves the view: API_FileSavePars*, API_SavePars_Picture*

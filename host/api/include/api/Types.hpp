@@ -16,6 +16,7 @@ using GSErrCode = Int32;
 using GSPtr = char*;
 using GSHandle = char**;
 using GSConstHandle = const char* const*;
+using GSSize = Int32;
 
 inline constexpr GSErrCode NoError = 0;
 inline constexpr GSErrCode APIERR_GENERAL = static_cast<GSErrCode>(0x81060001u);
@@ -57,4 +58,10 @@ struct API_Coord3D {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
+};
+
+// A segment from c1 to c2.
+struct API_Sector {
+    API_Coord c1;
+    API_Coord c2;
 };

@@ -38,3 +38,11 @@ static_assert(sizeof(API_SavePars_Picture) == 40);
 enum API_SpecFolderID : Int32 {
     API_TemporaryFolderID = 7,
 };
+
+// A highlight colour, each component from 0 to 1.
+struct API_RGBAColor {
+    double f_red = 0.0;
+    double f_green = 0.0;
+    double f_blue = 0.0;
+    double f_alpha = 0.0;
+};

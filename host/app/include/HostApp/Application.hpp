@@ -14,6 +14,7 @@
 #include "HostApp/ParameterScripts.hpp"
 #include "HostApp/PointInputLog.hpp"
 #include "HostApp/ProgressLog.hpp"
+#include "HostApp/StoredPreferences.hpp"
 #include "HostApp/UndoHistory.hpp"
 #include "HostApp/ViewState.hpp"
 #include "Model/Project.hpp"
@@ -94,19 +95,26 @@ public:
     UInt64 Context() const { return context_; }
 
     bool suspendGroups = false;
+    // The add-on's record in the preference store; hostsim keeps it in a file between runs.
+    std::optional<StoredPreferences> preferences;
     // The host's temporary folder (special folder 7); none when the host has none.
     std::optional<std::filesystem::path> temporaryFolder;
     // A test's last change of every parameter list the host hands out in a memo, to give the add-on
     // records that no project holds, such as a text array without its final zero.
     std::function<void(API_AddParType** parameters)> handOutParameters;
+    // While the element observer hears of a change: the element as it was before it.
+    std::optional<Model::Element> elementBeforeChange;
     bool InUndoableCommand() const { return runningStep_ != nullptr; }
     GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
 
     // The element a service is about to change, or null; the running undo step keeps its state
-    // before the change.
+    // before the change. Outside undoable commands the last step done keeps it, so that undoing
+    // that step gives the project back as it was before the step, as a copy of it would.
     Model::Element* ElementToChange(const API_Guid& guid);
-    // Appends an element a service made to the project, into the running undo step.
+    // Appends an element a service made to the project, into the undo step as above.
     Model::Element& AddElement(Model::Element element);
+    // Takes the element out of the project (the undo step as above keeps it to put it back).
+    void RemoveElement(const API_Guid& guid);
 
     // Runs the parameter script of an object's library part on it, as the host does when an object
     // is created or changed.
@@ -122,6 +130,9 @@ private:
     ParameterScripts scripts_;
     ViewState view_;
     UInt64 context_ = 0;
+    // Where element changes are recorded: the running undo step, or outside one the last step done.
+    ElementChanges* ChangeRecord();
+
     UndoStep* runningStep_ = nullptr;
 };
 

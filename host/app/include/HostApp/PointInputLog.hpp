@@ -2,6 +2,7 @@
 // What the host's point inputs showed: each prompt, the rubber lines drawn at each cursor position,
 // and the point the user clicked.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct FeedbackDrawing {
 
 struct PointInput {
     std::u16string prompt;
+    std::array<Int32, 8> cursorSettings{};
+    bool useCursorSettings = false;
     std::vector<FeedbackDrawing> feedback;  // one per redraw: the cursor positions, then the click
     std::optional<API_Coord3D> clicked;     // none when the user cancelled
 };

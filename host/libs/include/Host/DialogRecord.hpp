@@ -25,6 +25,12 @@ struct ListViewState {
     bool drawing = true;
 };
 
+// One value a pop-up offers, with the text it shows for it.
+struct DialogChoice {
+    Int32 value = 0;
+    std::u16string text;
+};
+
 struct DialogItemState {
     std::string type;
     std::u16string text;
@@ -32,7 +38,8 @@ struct DialogItemState {
     bool visible = true;
     bool enabled = true;
     Int32 redraws = 0;
-    ListViewState listView;  // for a list view
+    ListViewState listView;             // for a list view
+    std::vector<DialogChoice> choices;  // a host pop-up's values; its text is the chosen one's
 };
 
 struct DialogRecord {
@@ -45,5 +52,9 @@ struct DialogRecord {
 // Every modal dialog shown since the runtime was reset, the open ones last.
 std::vector<DialogRecord> ShownDialogs();
 void ForgetShownDialogs();
+
+// Turns an item of an open dialog into a host pop-up offering the choices: the user can choose only
+// these values, and the item shows the chosen one's text. False when no open dialog has the item.
+bool MakeChoicePopUp(short dialogId, short item, std::vector<DialogChoice> choices);
 
 }  // namespace Host

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -42,7 +43,15 @@ struct FileAnswer {
     std::optional<std::filesystem::path> chosen;
 };
 
-using Answer = std::variant<DialogAnswer, PointAnswer, FileAnswer>;
+// How the user answers a tool's object settings dialog: the library part chosen (by name or unique
+// ID; none keeps the tool's part) and parameter values set by name, then OK; or a cancel.
+struct ObjectSettingsAnswer {
+    bool cancel = false;
+    std::optional<std::string> part;
+    std::vector<std::pair<std::string, std::variant<double, std::u16string>>> parameters;
+};
+
+using Answer = std::variant<DialogAnswer, PointAnswer, FileAnswer, ObjectSettingsAnswer>;
 
 // When the user presses the progress window's cancel button: at the n-th cancel query overall, or
 // in the phase with this title once its value has reached a given one. From then on every cancel

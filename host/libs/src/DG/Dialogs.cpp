@@ -1,5 +1,6 @@
 #include "DG/Dialogs.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -25,6 +26,23 @@ std::vector<Host::DialogRecord*>& OpenDialogs()
 }
 
 using DG::FindOpenDialogItem;
+
+void SetValue(Host::DialogItemState& item, Int32 value)
+{
+    item.value = value;
+    if (item.choices.empty())
+        return;
+    const auto chosen = std::find_if(item.choices.begin(), item.choices.end(),
+                                     [value](const Host::DialogChoice& choice) { return choice.value == value; });
+    item.text = chosen != item.choices.end() ? chosen->text : std::u16string();
+}
+
+bool Offers(const Host::DialogItemState& item, Int32 value)
+{
+    return item.choices.empty() ||
+           std::any_of(item.choices.begin(), item.choices.end(),
+                       [value](const Host::DialogChoice& choice) { return choice.value == value; });
+}
 
 std::string Describe(const Host::DialogRecord& dialog)
 {
@@ -90,12 +108,18 @@ short PlaySteps(Host::DialogRecord& dialog, const Host::DialogAnswer& answer, DG
                 return result;
             continue;
         }
+        if (step.action == Host::DialogStep::Action::SetValue && !Offers(*item, step.value)) {
+            Host::Runtime::Get().journal.Record("unanswered", "dialog " + std::to_string(dialog.dialogId) + " item " +
+                                                                  std::to_string(step.item) + " offers no " +
+                                                                  std::to_string(step.value));
+            return 0;
+        }
         if (step.action == Host::DialogStep::Action::SetText)
             item->text = step.text;
         else if (item->type == "listview")
             SelectRow(item->listView, step.value);
         else
-            item->value = step.value;
+            SetValue(*item, step.value);
         callback(DG_MSG_CHANGE, dialog.dialogId, step.item, userData, 0);
     }
     Host::Runtime::Get().journal.Record("unanswered", "dialog " + std::to_string(dialog.dialogId) + " left open");
@@ -177,7 +201,7 @@ Int32 DGGetItemValLong(short dialogId, short item)
 void DGSetItemValLong(short dialogId, short item, Int32 value)
 {
     if (Host::DialogItemState* state = FindOpenDialogItem(dialogId, item))
-        state->value = value;
+        SetValue(*state, value);
 }
 
 void DGSetItemVisible(short dialogId, short item, bool visible)
@@ -214,6 +238,16 @@ void ForgetShownDialogs()
 {
     if (OpenDialogs().empty())
         Records().clear();
+}
+
+bool MakeChoicePopUp(short dialogId, short item, std::vector<DialogChoice> choices)
+{
+    DialogItemState* state = FindOpenDialogItem(dialogId, item);
+    if (state == nullptr)
+        return false;
+    state->choices = std::move(choices);
+    SetValue(*state, state->value);
+    return true;
 }
 
 }  // namespace Host

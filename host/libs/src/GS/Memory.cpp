@@ -1,8 +1,10 @@
 #include "GS/Memory.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
+#include "Host/HandleCount.hpp"
 #include "Host/Runtime.hpp"
 
 namespace {
@@ -13,13 +15,26 @@ struct Block {
     Int32 size;
 };
 
+std::int64_t& LiveHandles()
+{
+    static std::int64_t live = 0;
+    return live;
+}
+
 }  // namespace
+
+namespace Host {
+
+std::int64_t LiveHandleCount() { return LiveHandles(); }
+
+}  // namespace Host
 
 GSHandle BMAllocateHandle(Int32 size, Int32, Int32)
 {
     if (size < 0 || Host::Runtime::Get().faults.Trip("BMAllocateHandle") != NoError)
         return nullptr;
     auto* block = new Block{static_cast<char*>(std::calloc(static_cast<std::size_t>(size) + 1, 1)), size};
+    ++LiveHandles();
     return &block->data;
 }
 
@@ -51,4 +66,5 @@ void BMKillHandle(GSHandle* handle)
     std::free(block->data);
     delete block;
     *handle = nullptr;
+    --LiveHandles();
 }

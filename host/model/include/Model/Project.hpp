@@ -2,10 +2,12 @@
 // The host's project: layers, stories, databases and the elements placed in them. A project is a
 // plain value, so an undo step can keep a copy of it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Model/ElementIndex.hpp"
+#include "Model/HostElements.hpp"
 #include "Model/Library.hpp"
 #include "Model/Parameters.hpp"
 #include "api/Elements.hpp"
@@ -49,11 +51,25 @@ struct PlacedObject {
     double b = 1.0;
 };
 
+// What an add-on stored on an element, byte for byte.
+struct UserData {
+    Int16 version = 0;
+    UInt16 platformSign = 0;
+    UInt32 flags = 0;
+    std::vector<unsigned char> bytes;
+};
+
 struct Element {
     API_Elem_Head head;
     API_Guid database;  // the database the element lives in
     PlacedObject object;
     std::u16string elementId;  // the element ID text
+    std::optional<UserData> userData;
+    Wall wall;
+    Slab slab;
+    Opening opening;  // of a window or a door
+    std::vector<API_Guid> links;  // the elements linked from this one, in the order linked
+    bool observed = false;        // the add-on's element observer hears of its changes
 };
 
 // The object tool's settings, which a new object starts from.

@@ -1,0 +1,23 @@
+#pragma once
+// Dialog 32511 "Define object ID": the ID of a complex element, the layer of a new one, and whether
+// a cutting list goes with it. It refuses an empty or too long ID, an ID in use, and an ID whose
+// detail drawing exists (by its name or its reference ID), and keeps the choices in the preferences.
+
+#include <string>
+#include <vector>
+
+#include "DG/Dialogs.hpp"
+#include "api/Types.hpp"
+#include "listing/ComplexElementKind.hpp"
+
+struct DefineIdDialogData {
+    std::vector<std::string> existingIds;  // the IDs in use; on OK the new ID is appended last
+    Int16 layer = 1;                       // chosen in the layer pop-up
+    bool withCuttingList = true;           // the "With Cutting List" choice
+    ComplexElementKind kind = ComplexElementKind::None;
+};
+
+// The dialog manager's callback; the user data points to the DefineIdDialogData. A click on OK that
+// passes the checks answers 1, Cancel 2; everything else 0, which keeps the dialog open.
+short DefineIdDialogCallback(short message, short dialogId, short item, DGUserData userData,
+                             DGMessageData messageData);

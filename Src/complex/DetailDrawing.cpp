@@ -1,0 +1,110 @@
+#include "complex/DetailDrawing.hpp"
+
+#include <deque>
+#include <vector>
+
+#include "ACAPI.hpp"
+#include "CH/CharConversion.hpp"
+#include "complex/DetailNaming.hpp"
+#include "complex/WindowSwitch.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/Report.hpp"
+
+namespace {
+
+constexpr Int16 kCannotCreateDetail = 22;  // of the message list
+
+// A member as read from the model before the switch: its record and its whole memo. A member that
+// cannot be read whole gets no copy, rather than a copy that is not its own.
+struct MemberCopy {
+    API_Element record{};
+    MemoOwner memo;
+    bool readable = false;
+
+    explicit MemberCopy(const API_Guid& member) : memo(member, APIMemoMask_All)
+    {
+        record.header.typeID = API_ObjectID;
+        record.header.guid = member;
+        readable = ACAPI_Element_Get(&record) == NoError && memo.Result() == NoError;
+    }
+};
+
+// The name or reference ID field: at most 255 units and the zero, never cut inside a pair.
+void SetInlineName(char16_t (&field)[API_UniLongNameLen], const std::string& text)
+{
+    CHANSI2Unicode(text.c_str(), static_cast<Int32>(text.size()), field, API_UniLongNameLen, CC_Default);
+}
+
+// The body of the undo step that copies the members; it answers 0 whatever failed, so that every
+// copy made stays in the step.
+class CopyMembersToDetail {
+public:
+    CopyMembersToDetail(std::deque<MemberCopy>& members, const API_Coord& corner, const API_Guid& database,
+                        std::vector<DetailCopyLink>& links)
+        : members_(members), corner_(corner), database_(database), links_(links)
+    {
+    }
+
+    GSErrCode operator()() const
+    {
+        for (MemberCopy& member : members_) {
+            if (!member.readable)
+                continue;
+            if (std::optional<DetailCopyLink> link =
+                    CopyMemberToDetail(member.record, member.memo.Memo(), corner_, database_))
+                links_.push_back(*link);
+            ReleaseMemo(member.memo.Memo());
+        }
+        return NoError;
+    }
+
+private:
+    std::deque<MemberCopy>& members_;
+    const API_Coord& corner_;
+    const API_Guid& database_;
+    std::vector<DetailCopyLink>& links_;
+};
+
+}  // namespace
+
+std::optional<DetailCopyLink> CopyMemberToDetail(API_Element& member, const API_ElementMemo& memo,
+                                                 const API_Coord& corner, const API_Guid& detailDatabase)
+{
+    DetailCopyLink link{member.header.guid, APINULLGuid, detailDatabase};
+    member.object.pos.x -= corner.x;
+    member.object.pos.y -= corner.y;
+    member.header.groupGuid = APINULLGuid;
+    if (ACAPI_Element_Create(&member, &memo) != NoError)
+        return std::nullopt;
+    link.detailElementGuid = member.header.guid;
+    StoreDetailCopyLink(link.detailElementGuid, link);
+    return link;
+}
+
+void CreateDetailDrawing(const std::string& id, ComplexElementKind kind, const GS::UniString& undoName,
+                         const IronGroups& groups, const API_Coord& corner)
+{
+    API_DatabaseInfo drawing{};
+    drawing.typeID = APIWind_DetailID;
+    SetInlineName(drawing.name, DetailDrawingName(id, kind));
+    SetInlineName(drawing.ref, id);
+    if (ACAPI_Database(DatabaseCode::NDAT, &drawing) != NoError) {
+        ReportMessage(kCannotCreateDetail);
+        return;
+    }
+
+    std::deque<MemberCopy> members;
+    for (const auto& group : groups) {
+        for (const IronProperties* member : group->members)
+            members.emplace_back(member->elementGuid);
+    }
+    std::vector<DetailCopyLink> links;
+    {
+        const WindowSwitch inDrawing(drawing);
+        if (!inDrawing.Switched())
+            return;
+        ACAPI_CallUndoableCommand(undoName, CopyMembersToDetail(members, corner, drawing.databaseUnId, links));
+    }
+    for (const DetailCopyLink& link : links)
+        StoreDetailCopyLink(link.modelElementGuid, link);
+}

@@ -1,0 +1,190 @@
+// The creation of a complex element from its settled members, after the user named and placed it.
+
+#include <algorithm>
+#include <string>
+
+#include "ACAPI.hpp"
+#include "RS/Resources.hpp"
+#include "complex/ComplexElementBlocks.hpp"
+#include "complex/DetailDrawing.hpp"
+#include "complex/DetailNaming.hpp"
+#include "complex/NormalizeGroupCoordinates.hpp"
+#include "complex/ObjectCreator.hpp"
+#include "frame/FeedbackGlyphs.hpp"
+#include "frame/Layers.hpp"
+#include "frame/LibraryPartIds.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/Report.hpp"
+#include "frame/ResString.hpp"
+#include "frame/ResourceIds.hpp"
+#include "listing/CuttingListStage.hpp"
+#include "listing/ListingRun.hpp"
+#include "listing/PlacementManager.hpp"
+
+namespace {
+
+// Entries of the message list.
+constexpr Int16 kNoDefaults = 7;
+constexpr Int16 kClickToPlaceList = 29;
+constexpr Int16 kLockLost = 61;
+
+constexpr Int16 kAddOnNameEntry = 1;  // of the add-on's name list
+constexpr std::size_t kUndoNameBytes = 255;
+
+// A new object for the host: an element record and a memo, released with it.
+struct NewObject {
+    API_Element element{};
+    MemoOwner memo;
+};
+
+// Fills the new object from the object tool's defaults with the part's own default parameters, on
+// the layer at the position, unrotated. Answers the message of what failed, or 0.
+Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position, NewObject& object)
+{
+    const LibraryPartId& id = LibraryPartIdOf(part);
+    Int32 libInd = 0;
+    if (SearchLibraryPart(id, libInd) != NoError)
+        return id.missingMessage;
+    object.element.header.typeID = API_ObjectID;
+    if (ACAPI_Element_GetDefaults(&object.element, &object.memo.Memo()) != NoError)
+        return kNoDefaults;
+    object.element.object.libInd = libInd;
+    object.element.header.layer = layer;
+    object.element.object.angle = 0.0;
+    object.element.object.pos = position;
+    double a = 0.0;
+    double b = 0.0;
+    Int32 count = 0;
+    API_AddParType** defaults = nullptr;
+    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &defaults) != NoError)
+        return kNoDefaults;
+    ReleaseParameters(object.memo.Memo().params);
+    object.memo.Memo().params = defaults;
+    return 0;
+}
+
+// "<add-on name> <kind word>", at most 255 bytes.
+GS::UniString UndoNameOf(ComplexElementKind kind)
+{
+    char addOnName[256] = {};
+    RSGetIndString(addOnName, sizeof addOnName, ResId::kAddOnName, kAddOnNameEntry, ACAPI_GetOwnResModule());
+    std::string name = std::string(addOnName) + " " + KindWord(kind);
+    name.resize(std::min(name.size(), kUndoNameBytes));
+    return GS::UniString(name.c_str(), CC_Default);
+}
+
+// The body of the undo step that creates the complex object; the host's refusal is reported with
+// its error code. It answers 0 whatever failed.
+class CreateComplexObject {
+public:
+    explicit CreateComplexObject(NewObject& object) : object_(object) {}
+
+    GSErrCode operator()() const
+    {
+        if (const GSErrCode error = ACAPI_Element_Create(&object_.element, &object_.memo.Memo()))
+            ReportText(std::to_string(error).c_str());
+        return NoError;
+    }
+
+private:
+    NewObject& object_;
+};
+
+// The body of the undo step that places the element's cutting list: the list is created on its
+// layer, unlocked for the step when it is locked, and its script runs on the data. It answers 0
+// whatever failed; lockLost is set when the layer could not be locked again.
+class PlaceComplexCuttingList {
+public:
+    PlaceComplexCuttingList(NewObject& list, bool& lockLost) : list_(list), lockLost_(lockLost) {}
+
+    GSErrCode operator()() const
+    {
+        const LayerUnlockGuard unlocked(list_.element.header.layer, lockLost_);
+        if (ACAPI_Element_Create(&list_.element, &list_.memo.Memo()) == NoError)
+            RunListScript(list_.element, list_.memo);
+        return NoError;
+    }
+
+private:
+    NewObject& list_;
+    bool& lockLost_;
+};
+
+// The complex object at the clicked point on the layer, carrying its members' data. False when the
+// part or its defaults are missing (reported).
+bool PlaceComplexObject(const std::string& id, ComplexElementKind kind, Int16 layer, const API_Coord& position,
+                        const IronGroups& groups, const GS::UniString& undoName)
+{
+    NewObject object;
+    if (const Int16 message = PrepareNewObject(TraitsOf(kind)->part, layer, position, object)) {
+        ReportMessage(message);
+        return false;
+    }
+    SetElementIdText(object.memo.Memo(), id);
+    if (const GSErrCode error = WriteComplexElementBlock(object.memo.Memo().params, id, kind, groups)) {
+        ReportText(std::to_string(error).c_str());
+        return true;
+    }
+    ACAPI_CallUndoableCommand(undoName, CreateComplexObject(object));
+    return true;
+}
+
+// The element's cutting list where the user clicks. False when rf_list or its defaults are missing
+// (reported); a cancelled click places nothing.
+bool PlaceCuttingList(const std::string& id, ComplexElementKind kind, Int16 layer, const IronGroups& groups,
+                      const GS::UniString& undoName)
+{
+    bool rebuild = true;
+    ACAPI_Automate(AutomateCode::RBLD, &rebuild);
+    API_GetPointType point;
+    point.prompt = GS::UniString(GetResString(ResId::kMessages, kClickToPlaceList), CC_Default);
+    point.feedback = DrawListFeedback;
+    if (ACAPI_Interface(InterfaceCode::IPOI, &point) != NoError)
+        return true;
+    NewObject list;
+    if (const Int16 message = PrepareNewObject(LibraryPart::List, layer, {point.pos.x, point.pos.y}, list)) {
+        ReportMessage(message);
+        return false;
+    }
+    if (const GSErrCode error = WriteComplexListBlock(list.memo.Memo().params, id, kind, groups)) {
+        ReportText(std::to_string(error).c_str());
+        return true;
+    }
+    bool lockLost = false;
+    ACAPI_CallUndoableCommand(undoName, PlaceComplexCuttingList(list, lockLost));
+    if (lockLost)
+        ReportMessage(kLockLost);
+    return true;
+}
+
+}  // namespace
+
+bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, bool withCuttingList,
+                                         const API_Coord3D& position)
+{
+    ListingRun run;
+    PlacementManager manager;
+    CollectionRequest request;
+    request.scope = CollectionScope::Selection;
+    request.kind = kind;
+    request.silent = true;
+    if (!manager.CollectElements(run, request))
+        return false;
+    IronGroups& groups = run.ironGroups;
+    manager.MergeIronIDs(groups);
+    manager.SortIronGroups(groups);
+    manager.CompressIronGroups(groups);
+    manager.SortIronGroupsByData(groups);
+    manager.NumberIronGroups(groups);
+    manager.RunRewriteListingData(groups, nullptr, id.c_str());
+    if (groups.empty())
+        return false;
+
+    NormalizeGroupCoordinates(groups);
+    const API_Coord corner = MembersLowerLeftCorner(groups);
+    const GS::UniString undoName = UndoNameOf(kind);
+    if (!PlaceComplexObject(id, kind, layer, {position.x, position.y}, groups, undoName))
+        return false;
+    CreateDetailDrawing(id, kind, undoName, groups, corner);
+    return !withCuttingList || PlaceCuttingList(id, kind, layer, groups, undoName);
+}

@@ -1,0 +1,12 @@
+#include "complex/ObjectModifier.hpp"
+
+#include "complex/IdsInUse.hpp"
+#include "complex/SelectionRules.hpp"
+
+bool ObjectModifier::Modify()
+{
+    MemberPartIndices parts;
+    return FindMemberParts(ComplexCommand::Edit, parts) && CheckComplexSelection(kind, ComplexCommand::Edit, parts);
+}
+
+bool ObjectModifier::CollectExistingIds(std::vector<std::string>& ids) const { return CollectIdsInUse(ids); }

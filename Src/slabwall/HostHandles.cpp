@@ -1,0 +1,37 @@
+#include "slabwall/HostHandles.hpp"
+
+#include "frame/MemoOwner.hpp"
+
+namespace {
+
+constexpr Int32 kFourCornersEnd = 5;
+
+
+}  // namespace
+
+bool WallOutline::HasFourCorners() const
+{
+    const std::span<const Int32> ends = HandleSpan(relation_.pends);
+    return result_ == NoError && ends.size() >= 2 && ends[1] == kFourCornersEnd &&
+           HandleSpan(relation_.coords).size() > static_cast<std::size_t>(kFourCornersEnd);
+}
+
+LinkedElements::~LinkedElements()
+{
+    auto handle = reinterpret_cast<GSHandle>(linked_);
+    BMKillHandle(&handle);
+}
+
+std::span<const API_Guid> LinkedElements::Guids() const
+{
+    const std::span<const API_Guid> linked = HandleSpan(linked_);
+    if (count_ <= 0 || linked.size() < static_cast<std::size_t>(count_))
+        return {};
+    return linked.first(static_cast<std::size_t>(count_));
+}
+
+void ParameterListOwner::Release()
+{
+    if (list_ != nullptr)
+        ReleaseParameters(list_);
+}

@@ -1,0 +1,160 @@
+#include "HostApp/UserEdits.hpp"
+
+#include <functional>
+
+#include "ElementRemoval.hpp"
+#include "Model/Guids.hpp"
+#include "Services.hpp"
+
+namespace Host {
+namespace {
+
+constexpr Int32 kSettingsChanged = 3;
+constexpr Int32 kMovedOrResized = 4;
+constexpr Int32 kDeleted = 5;
+
+GSErrCode RunBody(const void* closure) { return (*static_cast<const std::function<GSErrCode()>*>(closure))(); }
+
+// Runs the edit as one undo step; a false edit changes nothing.
+bool RunEdit(Application& host, const std::u16string& name, const std::function<bool()>& edit)
+{
+    const std::function<GSErrCode()> body = [&edit] { return edit() ? NoError : APIERR_REFUSEDCMD; };
+    return host.RunUndoableCommand(name, RunBody, &body) == NoError;
+}
+
+// The element of the current window that the user may edit, of the type when one is given.
+const Model::Element* EditableElement(Application& host, const API_Guid& guid,
+                                      API_ElemTypeID type = API_ZombieElemID)
+{
+    const Model::Element* element = ElementInCurrentDatabase(guid);
+    if (element == nullptr || (type != API_ZombieElemID && element->head.typeID != type))
+        return nullptr;
+    const Model::Layer* layer = host.Project().FindLayer(element->head.layer);
+    return layer != nullptr && (layer->flags & Model::kLayerLocked) != 0 ? nullptr : element;
+}
+
+void Notify(Application& host, const Model::Element& element, Int32 code)
+{
+    APIElementEventHandlerProc* observer = host.AddOn().elementObserver;
+    if (!element.observed || observer == nullptr)
+        return;
+    API_NotifyElementType event;
+    event.notifID = code;
+    event.elemHead = element.head;
+    observer(&event);
+}
+
+// Changes the element and tells the observer, with the element as it was.
+bool ChangeElement(Application& host, const API_Guid& guid, API_ElemTypeID type, Int32 code,
+                   const std::function<void(Model::Element&)>& change)
+{
+    if (EditableElement(host, guid, type) == nullptr)
+        return false;
+    Model::Element* element = ElementToChangeInCurrentDatabase(guid);
+    Model::Element before = *element;
+    change(*element);
+    const Model::Element after = *element;
+    host.elementBeforeChange = std::move(before);
+    Notify(host, after, code);
+    host.elementBeforeChange.reset();
+    return true;
+}
+
+void Move(Model::Element& element, API_Coord by)
+{
+    const auto shift = [by](API_Coord& c) {
+        c.x += by.x;
+        c.y += by.y;
+    };
+    switch (element.head.typeID) {
+    case API_WallID:
+        shift(element.wall.begin);
+        shift(element.wall.end);
+        for (API_Coord& corner : element.wall.outline)
+            shift(corner);
+        break;
+    case API_SlabID:
+        for (std::size_t i = 1; i < element.slab.polygon.coords.size(); ++i)
+            shift(element.slab.polygon.coords[i]);
+        break;
+    case API_ObjectID:
+        shift(element.object.position);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+bool MoveElements(Application& host, const std::vector<API_Guid>& elements, API_Coord by)
+{
+    return RunEdit(host, u"Move", [&] {
+        for (const API_Guid& guid : elements) {
+            if (!ChangeElement(host, guid, API_ZombieElemID, kMovedOrResized,
+                               [by](Model::Element& element) { Move(element, by); }))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool SetWallEnd(Application& host, const API_Guid& wall, API_Coord end)
+{
+    return RunEdit(host, u"Wall end", [&] {
+        return ChangeElement(host, wall, API_WallID, kMovedOrResized,
+                             [end](Model::Element& element) { element.wall.end = end; });
+    });
+}
+
+bool SetSlabLevel(Application& host, const API_Guid& slab, double level)
+{
+    return RunEdit(host, u"Slab level", [&] {
+        return ChangeElement(host, slab, API_SlabID, kMovedOrResized,
+                             [level](Model::Element& element) { element.slab.level = level; });
+    });
+}
+
+bool SetSlabPolygon(Application& host, const API_Guid& slab, const Model::Polygon& polygon)
+{
+    return RunEdit(host, u"Slab polygon", [&] {
+        return ChangeElement(host, slab, API_SlabID, kMovedOrResized,
+                             [&polygon](Model::Element& element) { element.slab.polygon = polygon; });
+    });
+}
+
+API_Guid AddWindow(Application& host, const API_Guid& wall, const Model::Opening& window)
+{
+    API_Guid added = APINULLGuid;
+    const bool done = RunEdit(host, u"Window", [&] {
+        const Model::Element* target = EditableElement(host, wall, API_WallID);
+        if (target == nullptr)
+            return false;
+        Model::Element opening;
+        opening.head = {API_WindowID, Model::NewGuid(), target->head.layer, target->head.floorInd, {}};
+        opening.database = target->database;
+        opening.opening = window;
+        opening.opening.wall = wall;
+        added = opening.head.guid;
+        host.AddElement(std::move(opening));
+        return ChangeElement(host, wall, API_WallID, kSettingsChanged,
+                             [added](Model::Element& element) { element.wall.windows.push_back(added); });
+    });
+    return done ? added : APINULLGuid;
+}
+
+bool DeleteElements(Application& host, const std::vector<API_Guid>& elements)
+{
+    return RunEdit(host, u"Delete", [&] {
+        for (const API_Guid& guid : elements) {
+            const Model::Element* element = EditableElement(host, guid);
+            if (element == nullptr)
+                return false;
+            Notify(host, *element, kDeleted);
+            RemoveElement(host, guid);
+        }
+        return true;
+    });
+}
+
+}  // namespace Host

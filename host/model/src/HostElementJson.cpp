@@ -1,0 +1,174 @@
+#include "HostElementJson.hpp"
+
+#include "GS/Guid.hpp"
+#include "Model/ProjectFile.hpp"
+
+namespace Model {
+namespace {
+
+using nlohmann::json;
+
+API_Coord CoordOf(const JsonField& node)
+{
+    const auto xy = node.Elements(2);
+    return {xy[0].Number(), xy[1].Number()};
+}
+json ToJson(const API_Coord& c) { return {c.x, c.y}; }
+
+API_Guid GuidOf(const JsonField& node)
+{
+    const auto guid = GS::Guid::FromText(node.Text());
+    if (!guid)
+        node.Refuse("not a GUID");
+    return guid->ToAPIGuid();
+}
+
+std::string TextOf(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
+
+// Every contour ends after the one before, at a coordinate the polygon has, with at least three
+// corners; arcs join coordinates.
+Polygon PolygonFromJson(const JsonField& node)
+{
+    Polygon polygon;
+    for (const JsonField& coord : node.At("coords").Elements())
+        polygon.coords.push_back(CoordOf(coord));
+    const auto last = static_cast<Int32>(polygon.coords.size()) - 1;
+    const JsonField ends = node.At("ends");
+    for (const JsonField& end : ends.Elements(1, polygon.coords.size())) {
+        const auto number = static_cast<Int32>(end.IntegerWithin(polygon.contourEnds.back() + 3, last));
+        polygon.contourEnds.push_back(number);
+    }
+    if (const auto arcs = node.Find("arcs")) {
+        for (const JsonField& arc : arcs->Elements()) {
+            const auto fields = arc.Elements(3);
+            polygon.arcs.push_back({static_cast<Int32>(fields[0].IntegerWithin(1, last)),
+                                    static_cast<Int32>(fields[1].IntegerWithin(1, last)), fields[2].Number()});
+        }
+    }
+    return polygon;
+}
+
+json PolygonToJson(const Polygon& polygon)
+{
+    json node = {{"coords", json::array()}, {"ends", json::array()}, {"arcs", json::array()}};
+    for (std::size_t i = 1; i < polygon.coords.size(); ++i)
+        node["coords"].push_back(ToJson(polygon.coords[i]));
+    for (std::size_t k = 1; k < polygon.contourEnds.size(); ++k)
+        node["ends"].push_back(polygon.contourEnds[k]);
+    for (const API_PolyArc& arc : polygon.arcs)
+        node["arcs"].push_back({arc.begIndex, arc.endIndex, arc.arcAngle});
+    return node;
+}
+
+void WallFromJson(const JsonField& node, Wall& wall)
+{
+    wall.begin = CoordOf(node.At("begin"));
+    wall.end = CoordOf(node.At("end"));
+    wall.height = node.NumberOr("height", wall.height);
+    wall.thickness = node.NumberOr("thickness", wall.thickness);
+    wall.bottomOffset = node.NumberOr("bottomOffset", wall.bottomOffset);
+    wall.geometryKind = node.IntegerOr<Int32>("geometryKind", wall.geometryKind);
+    wall.profileKind = node.IntegerOr<Int32>("profileKind", wall.profileKind);
+    if (const auto slant = node.Find("slant")) {
+        const auto angles = slant->Elements(2);
+        wall.slantAlpha = angles[0].Number();
+        wall.slantBeta = angles[1].Number();
+    }
+    if (const auto outline = node.Find("outline")) {
+        for (const JsonField& corner : outline->Elements())
+            wall.outline.push_back(CoordOf(corner));
+    }
+}
+
+void WallToJson(const Wall& wall, json& node)
+{
+    node["begin"] = ToJson(wall.begin);
+    node["end"] = ToJson(wall.end);
+    node["height"] = wall.height;
+    node["thickness"] = wall.thickness;
+    node["bottomOffset"] = wall.bottomOffset;
+    node["geometryKind"] = wall.geometryKind;
+    node["profileKind"] = wall.profileKind;
+    node["slant"] = {wall.slantAlpha, wall.slantBeta};
+    if (!wall.outline.empty()) {
+        node["outline"] = json::array();
+        for (const API_Coord& corner : wall.outline)
+            node["outline"].push_back(ToJson(corner));
+    }
+}
+
+}  // namespace
+
+void HostElementFromJson(const JsonField& node, Element& element)
+{
+    switch (element.head.typeID) {
+    case API_WallID:
+        WallFromJson(node, element.wall);
+        break;
+    case API_SlabID:
+        element.slab.thickness = node.NumberOr("thickness", element.slab.thickness);
+        element.slab.level = node.NumberOr("level", element.slab.level);
+        element.slab.offsetFromTop = node.NumberOr("offsetFromTop", element.slab.offsetFromTop);
+        element.slab.polygon = PolygonFromJson(node.At("polygon"));
+        break;
+    case API_WindowID:
+    case API_DoorID:
+        element.opening = {GuidOf(node.At("wall")), node.NumberOr("position", 0.0), node.NumberOr("sill", 0.0),
+                           node.NumberOr("width", 0.0), node.NumberOr("height", 0.0)};
+        break;
+    default:
+        break;
+    }
+    if (const auto links = node.Find("links")) {
+        for (const JsonField& linked : links->Elements())
+            element.links.push_back(GuidOf(linked));
+    }
+    element.observed = node.BooleanOr("observed", false);
+}
+
+void HostElementToJson(const Element& element, json& node)
+{
+    switch (element.head.typeID) {
+    case API_WallID:
+        WallToJson(element.wall, node);
+        break;
+    case API_SlabID:
+        node["thickness"] = element.slab.thickness;
+        node["level"] = element.slab.level;
+        node["offsetFromTop"] = element.slab.offsetFromTop;
+        node["polygon"] = PolygonToJson(element.slab.polygon);
+        break;
+    case API_WindowID:
+    case API_DoorID:
+        node["wall"] = TextOf(element.opening.wall);
+        node["position"] = element.opening.position;
+        node["sill"] = element.opening.sill;
+        node["width"] = element.opening.width;
+        node["height"] = element.opening.height;
+        break;
+    default:
+        break;
+    }
+    if (!element.links.empty()) {
+        node["links"] = json::array();
+        for (const API_Guid& linked : element.links)
+            node["links"].push_back(TextOf(linked));
+    }
+    if (element.observed)
+        node["observed"] = true;
+}
+
+void ConnectOpenings(Project& project)
+{
+    for (const Element& opening : project.elements) {
+        const API_ElemTypeID type = opening.head.typeID;
+        if (type != API_WindowID && type != API_DoorID)
+            continue;
+        Element* wall = project.FindElement(opening.opening.wall);
+        if (wall == nullptr || wall->head.typeID != API_WallID)
+            throw ProjectFileError("a window or door must name a wall of the project");
+        (type == API_WindowID ? wall->wall.windows : wall->wall.doors).push_back(opening.head.guid);
+    }
+}
+
+}  // namespace Model

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "ACAPI.hpp"
+#include "GS/ByteOrder.hpp"
+#include "GS/Memory.hpp"
+#include "Host/DialogRecord.hpp"
+#include "HostApp/Application.hpp"
+#include "LinkedAddOn.hpp"
+#include "ProjectBuilder.hpp"
+
+namespace {
+
+// The services complex elements rely on: preferences, detail drawings and windows, element user data.
+class DetailDrawingServices : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>())); }
+
+    static API_DatabaseInfo NewDrawing(const std::u16string& name, const std::u16string& reference)
+    {
+        API_DatabaseInfo info{};
+        info.typeID = APIWind_DetailID;
+        std::copy(name.begin(), name.end(), info.name);
+        std::copy(reference.begin(), reference.end(), info.ref);
+        EXPECT_EQ(ACAPI_Database(DatabaseCode::NDAT, &info), NoError);
+        return info;
+    }
+
+    Host::Application host_;
+    Tests::ProjectBuilder project_{host_};
+};
+
+TEST_F(DetailDrawingServices, PreferencesKeepTheirBytesVersionAndTheWritersSign)
+{
+    Int32 version = -1;
+    GSSize size = -1;
+    EXPECT_EQ(ACAPI_GetPreferences_Platform(&version, &size, nullptr, nullptr), NoError);
+    EXPECT_EQ(version, 0) << "no record yet";
+    EXPECT_EQ(size, 0);
+
+    const unsigned char written[3] = {7, 8, 9};
+    ASSERT_EQ(ACAPI_SetPreferences(256, sizeof written, written), NoError);
+    host_.preferences->platformSign = GS_Mac_Platform_Sign;
+    unsigned char read[4] = {};
+    size = 2;
+    EXPECT_EQ(ACAPI_GetPreferences_Platform(&version, &size, read, nullptr), APIERR_BADPARS)
+        << "a buffer too small for the record";
+    size = sizeof read;
+    GSPlatformSign sign = 0;
+    EXPECT_EQ(ACAPI_GetPreferences_Platform(&version, &size, read, &sign), NoError);
+    EXPECT_EQ(version, 256);
+    EXPECT_EQ(size, 3);
+    EXPECT_EQ(sign, GS_Mac_Platform_Sign);
+    EXPECT_EQ(std::memcmp(read, written, sizeof written), 0);
+}
+
+TEST_F(DetailDrawingServices, ValuesOfABigEndianWriterAreSwapped)
+{
+    UInt32 value = 0x01020304;
+    IVULong(GS_Mac_Platform_Sign, &value);
+    EXPECT_EQ(value, 0x04030201u);
+    IVULong(GS_Win_Platform_Sign, &value);
+    EXPECT_EQ(value, 0x04030201u);
+    UInt8 byte = 0x12;
+    IVUByte(GS_Mac_Platform_Sign, &byte);
+    EXPECT_EQ(byte, 0x12);
+}
+
+TEST_F(DetailDrawingServices, NewDrawingsAreListedReadAndOpened)
+{
+    const API_DatabaseInfo drawing = NewDrawing(u"B1 beam", std::u16string(255, u'r'));
+    GS::Array<API_DatabaseUnId> drawings{API_DatabaseUnId{}};
+    ASSERT_EQ(ACAPI_Database(DatabaseCode::GDDI, &drawings), NoError);
+    ASSERT_EQ(drawings.size(), 1u) << "only detail drawings, and nothing of what the list held";
+    API_DatabaseInfo read{};
+    read.databaseUnId = drawings.front().elemSetId;
+    ASSERT_EQ(ACAPI_Database(DatabaseCode::GDBI, &read), NoError);
+    EXPECT_EQ(std::u16string(read.name), u"B1 beam");
+    EXPECT_EQ(std::u16string(read.ref), std::u16string(255, u'r'));
+    EXPECT_EQ(read.typeID, APIWind_DetailID);
+    read.databaseUnId = {};
+    EXPECT_EQ(ACAPI_Database(DatabaseCode::GDBI, &read), APIERR_BADID);
+
+    API_DatabaseInfo window = drawing;
+    ASSERT_EQ(ACAPI_Automate(AutomateCode::CHWD, &window), NoError);
+    const API_Guid rebar = project_.Place(Tests::Part::Rebar);
+    EXPECT_EQ(project_.Element(rebar).database, drawing.databaseUnId) << "new elements go to the current window";
+    window.databaseUnId = {};
+    EXPECT_EQ(ACAPI_Automate(AutomateCode::CHWD, &window), APIERR_BADID);
+    EXPECT_EQ(host_.Project().currentDatabase, drawing.databaseUnId);
+
+    API_DatabaseInfo floorPlan{};
+    floorPlan.databaseUnId = project_.FloorPlan();
+    EXPECT_EQ(ACAPI_Automate(AutomateCode::CHWD, &floorPlan), NoError);
+    EXPECT_EQ(host_.Project().currentDatabase, project_.FloorPlan());
+}
+
+TEST_F(DetailDrawingServices, UserDataIsKeptByteForByteOnElementsOfTheCurrentWindow)
+{
+    API_Elem_Head head;
+    head.guid = project_.Place(Tests::Part::Rebar);
+    API_ElementUserData none;
+    EXPECT_EQ(ACAPI_Element_GetUserData(&head, &none), APIERR_BADID) << "it carries none yet";
+
+    const GS::HandleOwner bytes(BMAllocateHandle(5, 0, 0));
+    std::memcpy(*bytes.Get(), "\x01\x00\xFF\x7F\x80", 5);
+    const API_ElementUserData stored{256, 0x5757, 3, bytes.Get()};
+    ASSERT_EQ(ACAPI_Element_SetUserData(&head, &stored), NoError);
+    API_ElementUserData read;
+    ASSERT_EQ(ACAPI_Element_GetUserData(&head, &read), NoError);
+    const GS::HandleOwner readBytes(read.dataHdl);
+    EXPECT_EQ(read.dataVersion, 256);
+    EXPECT_EQ(read.platformSign, 0x5757);
+    EXPECT_EQ(read.flags, 3u);
+    ASSERT_EQ(BMGetHandleSize(read.dataHdl), 5);
+    EXPECT_EQ(std::memcmp(*read.dataHdl, "\x01\x00\xFF\x7F\x80", 5), 0);
+
+    project_.OpenWindow(project_.AddDetailDrawing(u"D", u"D"));
+    EXPECT_EQ(ACAPI_Element_SetUserData(&head, &stored), APIERR_BADID) << "the element is in another window";
+}
+
+}  // namespace
