@@ -1,6 +1,8 @@
-# Reads the includes of the add-on's sources and of the add-on kit and fails on an include that goes
-# against the layers: a folder of Src/ may include only folders below it, never one beside or above
-# it, and the kit, which every deliverable links, includes nothing from Src/.
+# Reads the includes of the add-on's sources, the add-on kit and the host libraries' public headers and
+# fails on an include that goes against the layers: a folder of Src/ may include only folders below
+# it, never one beside or above it; the kit, which every deliverable links, includes nothing from
+# Src/; and the libraries' public headers include nothing of the host's interface above them nor of
+# the stand-in machinery.
 #
 #   cmake -D SOURCE_ROOT=<project> -P CheckLayers.cmake
 
@@ -62,6 +64,16 @@ foreach(file IN LISTS kit_files)
     string(REGEX MATCH "^[^/]+" target "${included}")
     if(included MATCHES "/" AND DEFINED RANK_${target})
       list(APPEND violations "${file}: the kit includes ${included} from the add-on")
+    endif()
+  endforeach()
+endforeach()
+
+file(GLOB_RECURSE library_headers RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/host/libs/include/*.hpp")
+foreach(file IN LISTS library_headers)
+  includes_of("${SOURCE_ROOT}/${file}" included_files)
+  foreach(included IN LISTS included_files)
+    if(included MATCHES "^(api|Host|HostApp|Model)/")
+      list(APPEND violations "${file}: a public header of the host libraries includes ${included}")
     endif()
   endforeach()
 endforeach()

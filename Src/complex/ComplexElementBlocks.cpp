@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "listing/CuttingListTable.hpp"
 #include "listing/ListingConventions.hpp"
@@ -104,45 +105,45 @@ GSErrCode WriteComplexElementBlock(API_AddParType** parameters, const std::strin
     };
 
     return WriteBlock(parameters, [&](API_AddParType& record) -> GSErrCode {
-        if (Parameters::HasName(record, "strIronID")) {
+        if (Parameters::HasName(record, ParameterName::kStrIronID)) {
             Parameters::WriteText(record, id);
-        } else if (Parameters::HasName(record, "bApiGenerated")) {
+        } else if (Parameters::HasName(record, ParameterName::kBApiGenerated)) {
             Parameters::WriteNumber(record, 1.0);
-        } else if (Parameters::HasName(record, "ironType")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronType)) {
             return numbers(record, kTypeColumns, [](const MemberRow& row, std::vector<double>& values) {
                 values.insert(values.end(), row.member->type.begin(), row.member->type.end());
             });
-        } else if (Parameters::HasName(record, "ironData")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronData)) {
             return numbers(record, width, [width](const MemberRow& row, std::vector<double>& values) {
                 AppendData(*row.member, width, values);
             });
-        } else if (Parameters::HasName(record, "ironListingData")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronListingData)) {
             if (kind == ComplexElementKind::Crowning)
                 return NoError;
             return numbers(record, kListingColumns, [](const MemberRow& row, std::vector<double>& values) {
                 values.insert(values.end(), row.member->listing.begin(), row.member->listing.end());
             });
-        } else if (Parameters::HasName(record, "ironExtraData")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronExtraData)) {
             return numbers(record, kExtraColumns, [](const MemberRow& row, std::vector<double>& values) {
                 values.insert(values.end(), row.member->extra.begin(), row.member->extra.end());
             });
-        } else if (Parameters::HasName(record, "ironPos")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronPos)) {
             return numbers(record, kPositionColumns, [](const MemberRow& row, std::vector<double>& values) {
                 values.insert(values.end(), {row.member->posX, row.member->posY, row.member->level});
             });
-        } else if (Parameters::HasName(record, "ironMinMax")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronMinMax)) {
             return Parameters::WriteNumbers(record, 1, kMinMaxColumns, MinMax(rows));
-        } else if (Parameters::HasName(record, "ironRotate")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronRotate)) {
             return numbers(record, 1, [](const MemberRow& row, std::vector<double>& values) {
                 values.push_back(row.member->angle);
             });
-        } else if (Parameters::HasName(record, "ironMirrored")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronMirrored)) {
             return numbers(record, 1, [](const MemberRow& row, std::vector<double>& values) {
                 values.push_back(row.member->mirrored ? -1.0 : 1.0);
             });
-        } else if (Parameters::HasName(record, "ironID")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronID)) {
             return Parameters::WriteTexts(record, n, 1, ids);
-        } else if (Parameters::HasName(record, "IronQualityData")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronQualityData)) {
             return Parameters::WriteTexts(record, n, 1, qualities);
         }
         return NoError;
@@ -161,9 +162,9 @@ GSErrCode WriteComplexListBlock(API_AddParType** parameters, const std::string& 
         return APIERR_GENERAL;
     const std::optional<ComplexElementTraits> traits = TraitsOf(kind);
     return WriteBlock(parameters, [&](API_AddParType& record) -> GSErrCode {
-        if (Parameters::HasName(record, "ironListType") && traits)
+        if (Parameters::HasName(record, ParameterName::kIronListType) && traits)
             Parameters::WriteNumber(record, traits->cuttingListType);
-        else if (Parameters::HasName(record, "ironListName"))
+        else if (Parameters::HasName(record, ParameterName::kIronListName))
             Parameters::WriteText(record, id);
         return NoError;
     });

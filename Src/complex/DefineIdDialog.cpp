@@ -8,6 +8,7 @@
 #include "complex/DetailNaming.hpp"
 #include "frame/DialogText.hpp"
 #include "frame/Layers.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 #include "listing/ListingConventions.hpp"
 
@@ -22,8 +23,6 @@ constexpr short kLayerPopUp = 6;
 constexpr short kWithCuttingList = 7;
 
 // Entries of the message list.
-constexpr Int16 kIdTooShort = 27;
-constexpr Int16 kIdTooLong = 59;
 
 // An ID must fit whole into an inline text parameter, a drawing's name and its reference ID.
 constexpr UInt32 kLongestId = 255;
@@ -80,11 +79,11 @@ short Accept(short dialogId, DefineIdDialogData& data)
     GetItemTextC(dialogId, kIdText, text, sizeof text);
     const std::string id(text);
     if (id.empty()) {
-        ReportMessage(kIdTooShort);
+        ReportMessage(MessageEntry::kIdTooShort);
         return 0;
     }
     if (GS::UniString(id.c_str(), CC_Default).GetLength() > kLongestId) {
-        ReportMessage(kIdTooLong);
+        ReportMessage(MessageEntry::kIdTooLong);
         return 0;
     }
     DGSetItemVisible(dialogId, kIdInUse, false);

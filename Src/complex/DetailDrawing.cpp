@@ -8,11 +8,11 @@
 #include "complex/DetailNaming.hpp"
 #include "complex/WindowSwitch.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
+#include "frame/UndoableStep.hpp"
 
 namespace {
-
-constexpr Int16 kCannotCreateDetail = 22;  // of the message list
 
 // A member as read from the model before the switch: its record and its whole memo. A member that
 // cannot be read whole gets no copy, rather than a copy that is not its own.
@@ -89,7 +89,7 @@ void CreateDetailDrawing(const std::string& id, ComplexElementKind kind, const G
     SetInlineName(drawing.name, DetailDrawingName(id, kind));
     SetInlineName(drawing.ref, id);
     if (ACAPI_Database(DatabaseCode::NDAT, &drawing) != NoError) {
-        ReportMessage(kCannotCreateDetail);
+        ReportMessage(MessageEntry::kCannotCreateDetail);
         return;
     }
 
@@ -103,7 +103,7 @@ void CreateDetailDrawing(const std::string& id, ComplexElementKind kind, const G
         const WindowSwitch inDrawing(drawing);
         if (!inDrawing.Switched())
             return;
-        ACAPI_CallUndoableCommand(undoName, CopyMembersToDetail(members, corner, drawing.databaseUnId, links));
+        RunUndoableStep(undoName, CopyMembersToDetail(members, corner, drawing.databaseUnId, links));
     }
     for (const DetailCopyLink& link : links)
         StoreDetailCopyLink(link.modelElementGuid, link);

@@ -2,14 +2,14 @@
 
 #include "ACAPI.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/ProgressWindow.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 
 namespace {
-
-constexpr Int16 kPreprocessing = 11;  // of the other texts
 
 // The object's strIronID, when it can be read and has one.
 std::optional<std::string> IdOf(const API_Guid& guid)
@@ -22,7 +22,7 @@ std::optional<std::string> IdOf(const API_Guid& guid)
     MemoOwner memo(guid, APIMemoMask_AddPars);
     if (memo.Result() != NoError)
         return std::nullopt;
-    const API_AddParType* id = Parameters::Find(memo.Memo().params, "strIronID");
+    const API_AddParType* id = Parameters::Find(memo.Memo().params, ParameterName::kStrIronID);
     return id != nullptr ? Parameters::ReadText(*id) : std::nullopt;
 }
 
@@ -30,7 +30,7 @@ std::optional<std::string> IdOf(const API_Guid& guid)
 
 bool CollectIdsInUse(std::vector<std::string>& ids)
 {
-    const GS::UniString title(GetResString(ResId::kOtherTexts, kPreprocessing), CC_Default);
+    const GS::UniString title(GetResString(ResId::kOtherTexts, OtherTextEntry::kPreprocessing), CC_Default);
     ProgressWindow progress(title, 1);
     GS::Array<API_Guid> objects;
     if (ACAPI_Element_GetElemList(API_ObjectID, &objects, APIFilt_OnVisLayer | APIFilt_OnActFloor) != NoError)

@@ -5,12 +5,12 @@
 #include "complex/IdsInUse.hpp"
 #include "complex/SelectionRules.hpp"
 #include "frame/FeedbackGlyphs.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 
 namespace {
 
-constexpr Int16 kClickToPlaceObject = 11;  // of the message list
 constexpr short kDialogOk = 1;
 
 APIRubberLineFeedbackProc* FeedbackOf(ComplexElementKind kind)
@@ -41,7 +41,7 @@ bool ObjectCreator::Create()
         return true;
 
     API_GetPointType point;
-    point.prompt = GS::UniString(GetResString(ResId::kMessages, kClickToPlaceObject), CC_Default);
+    point.prompt = GS::UniString(GetResString(ResId::kMessages, MessageEntry::kClickToPlaceObject), CC_Default);
     point.feedback = FeedbackOf(kind);
     if (ACAPI_Interface(InterfaceCode::IPOI, &point) != NoError)
         return true;

@@ -14,9 +14,11 @@
 #include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/UndoableStep.hpp"
 #include "listing/CuttingListStage.hpp"
 #include "listing/ListingRun.hpp"
 #include "listing/PlacementManager.hpp"
@@ -24,11 +26,7 @@
 namespace {
 
 // Entries of the message list.
-constexpr Int16 kNoDefaults = 7;
-constexpr Int16 kClickToPlaceList = 29;
-constexpr Int16 kLockLost = 61;
 
-constexpr Int16 kAddOnNameEntry = 1;  // of the add-on's name list
 constexpr std::size_t kUndoNameBytes = 255;
 
 // A new object for the host: an element record and a memo, released with it.
@@ -47,7 +45,7 @@ Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position,
         return id.missingMessage;
     object.element.header.typeID = API_ObjectID;
     if (ACAPI_Element_GetDefaults(&object.element, &object.memo.Memo()) != NoError)
-        return kNoDefaults;
+        return MessageEntry::kNoDefaults;
     object.element.object.libInd = libInd;
     object.element.header.layer = layer;
     object.element.object.angle = 0.0;
@@ -57,7 +55,7 @@ Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position,
     Int32 count = 0;
     API_AddParType** defaults = nullptr;
     if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &defaults) != NoError)
-        return kNoDefaults;
+        return MessageEntry::kNoDefaults;
     ReleaseParameters(object.memo.Memo().params);
     object.memo.Memo().params = defaults;
     return 0;
@@ -67,7 +65,7 @@ Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position,
 GS::UniString UndoNameOf(ComplexElementKind kind)
 {
     char addOnName[256] = {};
-    RSGetIndString(addOnName, sizeof addOnName, ResId::kAddOnName, kAddOnNameEntry, ACAPI_GetOwnResModule());
+    RSGetIndString(addOnName, sizeof addOnName, ResId::kAddOnName, AddOnNameEntry::kName, ACAPI_GetOwnResModule());
     std::string name = std::string(addOnName) + " " + KindWord(kind);
     name.resize(std::min(name.size(), kUndoNameBytes));
     return GS::UniString(name.c_str(), CC_Default);
@@ -125,7 +123,7 @@ bool PlaceComplexObject(const std::string& id, ComplexElementKind kind, Int16 la
         ReportText(std::to_string(error).c_str());
         return true;
     }
-    ACAPI_CallUndoableCommand(undoName, CreateComplexObject(object));
+    RunUndoableStep(undoName, CreateComplexObject(object));
     return true;
 }
 
@@ -137,7 +135,7 @@ bool PlaceCuttingList(const std::string& id, ComplexElementKind kind, Int16 laye
     bool rebuild = true;
     ACAPI_Automate(AutomateCode::RBLD, &rebuild);
     API_GetPointType point;
-    point.prompt = GS::UniString(GetResString(ResId::kMessages, kClickToPlaceList), CC_Default);
+    point.prompt = GS::UniString(GetResString(ResId::kMessages, MessageEntry::kClickToPlaceList), CC_Default);
     point.feedback = DrawListFeedback;
     if (ACAPI_Interface(InterfaceCode::IPOI, &point) != NoError)
         return true;
@@ -151,9 +149,9 @@ bool PlaceCuttingList(const std::string& id, ComplexElementKind kind, Int16 laye
         return true;
     }
     bool lockLost = false;
-    ACAPI_CallUndoableCommand(undoName, PlaceComplexCuttingList(list, lockLost));
+    RunUndoableStep(undoName, PlaceComplexCuttingList(list, lockLost));
     if (lockLost)
-        ReportMessage(kLockLost);
+        ReportMessage(MessageEntry::kLockLost);
     return true;
 }
 
@@ -168,7 +166,9 @@ bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, boo
     request.scope = CollectionScope::Selection;
     request.kind = kind;
     request.silent = true;
-    if (!manager.CollectElements(run, request))
+    // The selection rules passed, but the collection may still have passed over every member (one
+    // the host did not give); then there is nothing to make an element of.
+    if (!manager.CollectElements(run, request) || run.ironGroups.empty())
         return false;
     IronGroups& groups = run.ironGroups;
     manager.MergeIronIDs(groups);
@@ -176,8 +176,7 @@ bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, boo
     manager.CompressIronGroups(groups);
     manager.SortIronGroupsByData(groups);
     manager.NumberIronGroups(groups);
-    manager.RunRewriteListingData(groups, nullptr, id.c_str());
-    if (groups.empty())
+    if (!manager.RunRewriteListingData(groups, nullptr, id.c_str()))
         return false;
 
     NormalizeGroupCoordinates(groups);

@@ -4,26 +4,17 @@
 #include <optional>
 
 #include "ACAPI.hpp"
-#include "GS/Memory.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
+#include "frame/SelectionReader.hpp"
 
 namespace {
 
 // Entries of the message list.
-constexpr Int16 kUseVerticalRebars = 9;
-constexpr Int16 kStirrupHorizontal = 10;
-constexpr Int16 kUseHorizontalRebars = 12;
-constexpr Int16 kStirrupVertical = 13;
-constexpr Int16 kFourRebarsAndAStirrup = 21;
-constexpr Int16 kOneRebarOrStirrup = 28;
-constexpr Int16 kSingularRebarsOnly = 36;
-constexpr Int16 kNoPolygonalRebarsInCrownings = 37;
-constexpr Int16 kVerticalConcreteInCrownings = 41;
-constexpr Int16 kOnlyBarsStirrupsConcrete = 56;
-constexpr Int16 kNoMeshes = 57;
 
 constexpr double kTolerance = 1e-5;
 constexpr double kPositionTolerance = 0.1;
@@ -52,16 +43,16 @@ std::optional<PositionRule> PositionRuleOf(ComplexElementKind kind, Int32 libInd
     const bool upright = kind == ComplexElementKind::Column || kind == ComplexElementKind::Crowning;
     if (libInd == parts.rebar) {
         if (upright)
-            return PositionRule{kVertical, kUseVerticalRebars};
+            return PositionRule{kVertical, MessageEntry::kOnlyVerticalRebars};
         if (kind == ComplexElementKind::Beam)
-            return PositionRule{kHorizontal, kUseHorizontalRebars};
+            return PositionRule{kHorizontal, MessageEntry::kOnlyHorizontalRebars};
     } else if (libInd == parts.stirrup) {
         if (upright)
-            return PositionRule{kHorizontal, kStirrupHorizontal};
+            return PositionRule{kHorizontal, MessageEntry::kStirrupNotHorizontal};
         if (kind == ComplexElementKind::Beam)
-            return PositionRule{kVertical, kStirrupVertical};
+            return PositionRule{kVertical, MessageEntry::kStirrupNotVertical};
     } else if (libInd == parts.concrete && kind == ComplexElementKind::Crowning) {
-        return PositionRule{kVertical, kVerticalConcreteInCrownings};
+        return PositionRule{kVertical, MessageEntry::kOnlyVerticalConcrete};
     }
     return std::nullopt;
 }
@@ -102,12 +93,12 @@ public:
     Int16 CheckWhole() const
     {
         if (counts_.polygonalRebar)
-            return kNoPolygonalRebarsInCrownings;
+            return MessageEntry::kNoPolygonalCrowningRebars;
         if (counts_.singleBars != counts_.rebars)
-            return kSingularRebarsOnly;
+            return MessageEntry::kOnlySingularRebars;
         if (kind_ == ComplexElementKind::Crowning)
-            return counts_.rebars == 0 && counts_.stirrups == 0 ? kOneRebarOrStirrup : 0;
-        return counts_.rebars < kMinimumRebars || counts_.stirrups == 0 ? kFourRebarsAndAStirrup : 0;
+            return counts_.rebars == 0 && counts_.stirrups == 0 ? MessageEntry::kNothingSelectedToCombine : 0;
+        return counts_.rebars < kMinimumRebars || counts_.stirrups == 0 ? MessageEntry::kTooFewRebarsAndStirrups : 0;
     }
 
 private:
@@ -115,16 +106,16 @@ private:
     {
         if (command_ == ComplexCommand::Create && libInd != parts_.rebar && libInd != parts_.stirrup &&
             libInd != parts_.concrete)
-            return kOnlyBarsStirrupsConcrete;
+            return MessageEntry::kComplexMembersOnly;
         if (command_ == ComplexCommand::Edit && libInd == parts_.mesh)
-            return kNoMeshes;
-        if (Parameters::HasName(record, "bOnlyOneBar")) {
+            return MessageEntry::kNoMeshHighlight;
+        if (Parameters::HasName(record, ParameterName::kBOnlyOneBar)) {
             if (Parameters::ReadNumber(record) > kTolerance)
                 ++counts_.singleBars;
-        } else if (Parameters::HasName(record, "ironType")) {
+        } else if (Parameters::HasName(record, ParameterName::kIronType)) {
             if (kind_ == ComplexElementKind::Crowning && libInd == parts_.rebar && IsPolygonal(record))
                 counts_.polygonalRebar = true;
-        } else if (Parameters::HasName(record, "iPosition")) {
+        } else if (Parameters::HasName(record, ParameterName::kIPosition)) {
             const std::optional<PositionRule> rule = PositionRuleOf(kind_, libInd, parts_);
             if (rule && std::fabs(Parameters::ReadNumber(record) - rule->required) > kPositionTolerance)
                 return rule->message;
@@ -172,17 +163,14 @@ bool FindMemberParts(ComplexCommand command, MemberPartIndices& parts)
 
 bool CheckComplexSelection(ComplexElementKind kind, ComplexCommand command, const MemberPartIndices& parts)
 {
-    API_SelectionInfo selectionInfo;
-    GS::Array<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, true);
-    const GS::HandleOwner marquee(selectionInfo.marquee);
-    if (error != NoError && error != APIERR_NOSEL)
+    SelectionRead selection = ReadSelection();
+    if (selection.error != NoError && selection.error != APIERR_NOSEL)
         return false;
-    if (error == APIERR_NOSEL)
-        selection.clear();
+    if (selection.error == APIERR_NOSEL)
+        selection.entries.clear();
 
     SelectionCheck check(kind, command, parts);
-    for (const API_Neig& entry : selection) {
+    for (const API_Neig& entry : selection.entries) {
         const std::optional<API_Element> element = CountedObject(entry);
         if (!element)
             continue;

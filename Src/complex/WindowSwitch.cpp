@@ -1,6 +1,7 @@
 #include "complex/WindowSwitch.hpp"
 
 #include "ACAPI.hpp"
+#include "frame/RetryOnce.hpp"
 
 // Without the current window's record there is no way back, so the switch is not made.
 WindowSwitch::WindowSwitch(const API_DatabaseInfo& target)
@@ -17,6 +18,5 @@ WindowSwitch::~WindowSwitch()
 {
     if (!switched_)
         return;
-    if (ACAPI_Automate(AutomateCode::CHWD, &previous_) != NoError)
-        ACAPI_Automate(AutomateCode::CHWD, &previous_);
+    RetryOnce([this] { return ACAPI_Automate(AutomateCode::CHWD, &previous_); });
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ACAPI.hpp"
+#include "frame/RetryOnce.hpp"
 
 namespace {
 
@@ -75,6 +76,6 @@ LayerUnlockGuard::~LayerUnlockGuard()
     // The lock must come back: on the record as it is now, or as it was when it cannot be read now;
     // a write the host refuses is tried once more.
     API_Attribute relocked = WithLock(ReadLayer(saved_.header.index).value_or(saved_), true);
-    if (ACAPI_Attribute_Modify(&relocked) != NoError && ACAPI_Attribute_Modify(&relocked) != NoError)
+    if (RetryOnce([&relocked] { return ACAPI_Attribute_Modify(&relocked); }) != NoError)
         lockLost_ = true;
 }

@@ -4,22 +4,21 @@
 #include <cstdio>
 
 #include "ACAPI.hpp"
-#include "GS/Memory.hpp"
 #include "frame/AddOnVersion.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ObjectRecompute.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/ProgressWindow.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/SelectionReader.hpp"
 
 namespace {
 
-constexpr Int16 kVersionMismatch = 49;
-constexpr Int16 kPreprocessing = 11;
-constexpr Int16 kThisCouldTakeAFewMinutes = 13;
 constexpr std::size_t kQuickSelection = 200;  // up to this many elements the phase shows no percentage
 constexpr Int32 kMissingMinimum = 9999;
 constexpr Int32 kMissingMaximum = -1;
@@ -53,9 +52,9 @@ VersionBracket ReadVersionBracket(const API_Guid& object)
     MemoOwner memo(object, APIMemoMask_All);
     VersionBracket bracket;
     for (const API_AddParType& record : Parameters::Records(memo.Memo().params)) {
-        if (Parameters::HasName(record, "minApiVersion"))
+        if (Parameters::HasName(record, ParameterName::kMinApiVersion))
             bracket.minimum = Parameters::ToVersion(Parameters::ReadNumber(record)).value_or(kMissingMinimum);
-        else if (Parameters::HasName(record, "maxApiVersion"))
+        else if (Parameters::HasName(record, ParameterName::kMaxApiVersion))
             bracket.maximum = Parameters::ToVersion(Parameters::ReadNumber(record)).value_or(kMissingMaximum);
     }
     return bracket;
@@ -75,7 +74,7 @@ GSErrCode CheckSelectedElement(const API_Elem_Head& head, const LibraryIndexes& 
 
     const GSErrCode scriptError = RunParameterScript(head);
     if (!ReadVersionBracket(head.guid).Accepts(kAddOnVersion)) {
-        ReportMessage(kVersionMismatch);
+        ReportMessage(MessageEntry::kVersionMismatch);
         return APIERR_GENERAL;
     }
     if (scriptError != NoError) {
@@ -94,22 +93,19 @@ GSErrCode CheckLibraryParts(bool, bool)
     if (const GSErrCode error = FindLibraryParts(indexes))
         return error;
 
-    API_SelectionInfo selectionInfo;
-    GS::Array<API_Neig> selection;
-    const GSErrCode selectionError = ACAPI_Selection_Get(&selectionInfo, &selection, true, true);
-    const GS::HandleOwner marquee(selectionInfo.marquee);
-    if (selectionError == APIERR_NOSEL)
+    const SelectionRead selection = ReadSelection();
+    if (selection.error == APIERR_NOSEL)
         return NoError;
-    if (selectionError != NoError)
-        return selectionError;
-    if (selection.empty())
+    if (selection.error != NoError)
+        return selection.error;
+    if (selection.entries.empty())
         return NoError;
 
-    const bool longRun = selection.size() > kQuickSelection;
-    ProgressWindow progress(OtherText(kPreprocessing), 1);
-    progress.BeginPhase(OtherText(longRun ? kThisCouldTakeAFewMinutes : kPreprocessing),
-                        static_cast<Int32>(selection.size()), longRun);
-    for (API_Neig entry : selection) {
+    const bool longRun = selection.entries.size() > kQuickSelection;
+    ProgressWindow progress(OtherText(OtherTextEntry::kPreprocessing), 1);
+    progress.BeginPhase(OtherText(longRun ? OtherTextEntry::kThisCouldTakeAFewMinutes : OtherTextEntry::kPreprocessing),
+                        static_cast<Int32>(selection.entries.size()), longRun);
+    for (API_Neig entry : selection.entries) {
         if (progress.StepAndCheckCancel())
             return APIERR_GENERAL;
         API_Elem_Head head;

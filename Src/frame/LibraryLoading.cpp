@@ -4,13 +4,11 @@
 
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
 
 namespace {
-
-constexpr Int16 kContainerName = 1;
-constexpr Int16 kLibraryLoadingFailed = 45;
 
 // The container's location: the add-on's folder and the container's name.
 GSErrCode ContainerLocation(IO::Location& container)
@@ -18,7 +16,8 @@ GSErrCode ContainerLocation(IO::Location& container)
     if (const GSErrCode error = ACAPI_GetOwnLocation(&container))
         return error;
     GS::UniString name;
-    if (!RSGetIndUniString(name, ResId::kOtherTexts, kContainerName, ACAPI_GetOwnResModule()) || name.IsEmpty())
+    if (!RSGetIndUniString(name, ResId::kOtherTexts, OtherTextEntry::kContainerName, ACAPI_GetOwnResModule()) ||
+        name.IsEmpty())
         return APIERR_GENERAL;
     container.DeleteLastLocalName();
     container.AppendToLocal(name);
@@ -44,5 +43,5 @@ GSErrCode EnsureLibraryLoaded()
 void LoadLibraryCommand()
 {
     if (EnsureLibraryLoaded() != NoError)
-        ReportMessage(kLibraryLoadingFailed);
+        ReportMessage(MessageEntry::kLibraryLoadingFailed);
 }

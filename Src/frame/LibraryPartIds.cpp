@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ACAPI.hpp"
+#include "frame/MessageCatalogue.hpp"
 
 namespace {
 
@@ -11,15 +12,18 @@ constexpr std::string_view kZeroRevision = "-{00000000-0000-0000-0000-0000000000
 constexpr std::size_t kMainGuidLength = 38;
 
 constexpr std::array<LibraryPartId, kLibraryPartCount> kLibraryPartIds{{
-    {LibraryPart::Rebar, "rf_rebar", "{892B34DB-1939-48A5-B768-F748511F4F44}", 34},
-    {LibraryPart::SingleRebar, "rf_single_rebar", "{0BA19100-ACF3-4D66-9A10-DDCD165C6824}", 69},
-    {LibraryPart::Stirrup, "rf_stirrup", "{7E1634D6-F2F8-9741-9C52-1CB192F3E998}", 35},
-    {LibraryPart::Concrete, "rf_concrete", "{D69F1158-FC2B-4609-A2A4-E9A0EB343681}", 50},
-    {LibraryPart::Mesh, "rf_mesh", "{6CF56EA4-B571-46CF-8E05-70323EBD95A4}", 51},
-    {LibraryPart::Column, "rf_column", "{B121E811-EC91-49BA-AFA5-A96AED5ED59A}", 32},
-    {LibraryPart::Beam, "rf_beam", "{74EC4F30-5101-4B72-87E2-6917D1EAC1E4}", 33},
-    {LibraryPart::Crowning, "rf_crowning", "{E8ED93DE-890E-432B-9577-11DECF17D56F}", 31},
-    {LibraryPart::List, "rf_list", "{434FA5A5-73EE-EA48-86F8-0C2C74F2AEE5}", 4},
+    {LibraryPart::Rebar, "rf_rebar", "{892B34DB-1939-48A5-B768-F748511F4F44}", MessageEntry::kRebarPartMissing},
+    {LibraryPart::SingleRebar, "rf_single_rebar", "{0BA19100-ACF3-4D66-9A10-DDCD165C6824}",
+     MessageEntry::kSingleRebarPartMissing},
+    {LibraryPart::Stirrup, "rf_stirrup", "{7E1634D6-F2F8-9741-9C52-1CB192F3E998}", MessageEntry::kStirrupPartMissing},
+    {LibraryPart::Concrete, "rf_concrete", "{D69F1158-FC2B-4609-A2A4-E9A0EB343681}",
+     MessageEntry::kConcretePartMissing},
+    {LibraryPart::Mesh, "rf_mesh", "{6CF56EA4-B571-46CF-8E05-70323EBD95A4}", MessageEntry::kMeshPartMissing},
+    {LibraryPart::Column, "rf_column", "{B121E811-EC91-49BA-AFA5-A96AED5ED59A}", MessageEntry::kColumnPartMissing},
+    {LibraryPart::Beam, "rf_beam", "{74EC4F30-5101-4B72-87E2-6917D1EAC1E4}", MessageEntry::kBeamPartMissing},
+    {LibraryPart::Crowning, "rf_crowning", "{E8ED93DE-890E-432B-9577-11DECF17D56F}",
+     MessageEntry::kCrowningPartMissing},
+    {LibraryPart::List, "rf_list", "{434FA5A5-73EE-EA48-86F8-0C2C74F2AEE5}", MessageEntry::kListPartMissing},
 }};
 
 }  // namespace

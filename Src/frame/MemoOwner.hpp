@@ -4,21 +4,20 @@
 #include <string>
 
 #include "ACAPI.hpp"
+#include "frame/RetryOnce.hpp"
 
 // Releases the memo's handles and empties the memo. A release the host refuses is tried once more,
 // so that no handle the host handed out outlives its use.
 inline void ReleaseMemo(API_ElementMemo& memo)
 {
-    if (ACAPI_DisposeElemMemoHdls(&memo) != NoError)
-        ACAPI_DisposeElemMemoHdls(&memo);
+    RetryOnce([&memo] { return ACAPI_DisposeElemMemoHdls(&memo); });
     memo = {};
 }
 
 // The same for a parameter list of its own.
 inline void ReleaseParameters(API_AddParType**& parameters)
 {
-    if (ACAPI_DisposeAddParHdl(&parameters) != NoError)
-        ACAPI_DisposeAddParHdl(&parameters);
+    RetryOnce([&parameters] { return ACAPI_DisposeAddParHdl(&parameters); });
     parameters = nullptr;
 }
 
@@ -52,6 +51,7 @@ public:
 
     GSErrCode Result() const { return result_; }
     API_ElementMemo& Memo() { return memo_; }
+    const API_ElementMemo& Memo() const { return memo_; }
 
 private:
     API_ElementMemo memo_;

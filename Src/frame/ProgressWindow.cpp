@@ -1,27 +1,33 @@
 #include "frame/ProgressWindow.hpp"
 
 #include "ACAPI.hpp"
+#include "frame/RetryOnce.hpp"
 
-ProgressWindow::ProgressWindow(GS::UniString title, Int32 phaseCount)
+ProgressWindow::ProgressWindow(GS::UniString title, Int32 phaseCount, bool silent) : silent_(silent)
 {
-    ACAPI_Interface(InterfaceCode::IPWD, &title, &phaseCount);
+    if (!silent_)
+        ACAPI_Interface(InterfaceCode::IPWD, &title, &phaseCount);
 }
 
-// A close the host refuses is tried once more: the window must not outlive the command. Closing a
-// closed window is harmless.
+// A close the host refuses is tried once more: the window must not outlive the command.
 ProgressWindow::~ProgressWindow()
 {
-    if (ACAPI_Interface(InterfaceCode::CPWD) != NoError)
-        ACAPI_Interface(InterfaceCode::CPWD);
+    if (!silent_)
+        RetryOnce(Close);
 }
 
 void ProgressWindow::BeginPhase(GS::UniString title, Int32 maximum, bool showPercent)
 {
-    ACAPI_Interface(InterfaceCode::SPRP, &title, &maximum, &showPercent);
+    if (!silent_)
+        ACAPI_Interface(InterfaceCode::SPRP, &title, &maximum, &showPercent);
 }
 
 bool ProgressWindow::StepAndCheckCancel()
 {
+    if (silent_)
+        return false;
     ACAPI_Interface(InterfaceCode::IPRV);
     return ACAPI_Interface(InterfaceCode::CANC) != NoError;
 }
+
+GSErrCode ProgressWindow::Close() { return ACAPI_Interface(InterfaceCode::CPWD); }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ACAPI.hpp"
+#include "frame/RetryOnce.hpp"
 
 namespace {
 
@@ -27,10 +28,9 @@ SuspendGroupsGuard::SuspendGroupsGuard()
 
 SuspendGroupsGuard::~SuspendGroupsGuard()
 {
-    if (!switchedOn_ || ToggleSuspendGroups() == NoError)
+    if (!switchedOn_)
         return;
     // The mode must go back off: a switch the host refused is tried once more while the mode is on,
     // or cannot be read.
-    if (IsSuspendGroupsOn().value_or(true))
-        ToggleSuspendGroups();
+    RetryOnce(ToggleSuspendGroups, [] { return IsSuspendGroupsOn().value_or(true); });
 }

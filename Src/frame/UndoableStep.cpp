@@ -1,13 +1,8 @@
 #include "frame/UndoableStep.hpp"
 
 #include "ACAPI.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
-
-namespace {
-
-constexpr Int16 kNothingWritten = 60;
-
-}  // namespace
 
 bool RunUndoableStep(const GS::UniString& name, const std::function<GSErrCode()>& body)
 {
@@ -17,6 +12,6 @@ bool RunUndoableStep(const GS::UniString& name, const std::function<GSErrCode()>
         return body();
     });
     if (!ran)
-        ReportMessage(kNothingWritten);
+        ReportMessage(MessageEntry::kNothingWritten);
     return ran;
 }

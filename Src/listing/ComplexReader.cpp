@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ObjectRecompute.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
 
@@ -11,7 +13,6 @@ namespace {
 constexpr double kMirroredValue = -1.0;
 constexpr double kTolerance = 1e-5;
 constexpr Int32 kListingColumns = 5;
-constexpr Int16 kInvalidRebarData = 55;
 
 // The values of a number array; rows becomes its row count. Nothing when the array cannot be read.
 std::optional<std::vector<double>> MemberValues(const API_AddParType& parameter, Int32& rows)
@@ -80,30 +81,30 @@ bool ReadParameters(const API_ElementMemo& memo, std::string& id, ComplexIronPro
 {
     bool readable = true;
     for (const API_AddParType& parameter : Parameters::Records(memo.params)) {
-        if (Parameters::HasName(parameter, "strIronID")) {
+        if (Parameters::HasName(parameter, ParameterName::kStrIronID)) {
             std::optional<std::string> text = Parameters::ReadText(parameter);
             if (text)
                 id = std::move(*text);
             readable = text.has_value() && readable;
-        } else if (Parameters::HasName(parameter, "ironType")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronType)) {
             Take(MemberValues(parameter, record.rows), record.type, readable);
-        } else if (Parameters::HasName(parameter, "ironData")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronData)) {
             Take(MemberValues(parameter, record.rows), record.data, readable);
-        } else if (Parameters::HasName(parameter, "ironExtraData")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronExtraData)) {
             Take(MemberValues(parameter, record.rows), record.extra, readable);
-        } else if (Parameters::HasName(parameter, "ironPos")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronPos)) {
             Take(MemberValues(parameter, record.rows), record.pos, readable);
-        } else if (Parameters::HasName(parameter, "ironRotate")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronRotate)) {
             Take(MemberValues(parameter, record.rows), record.rotate, readable);
-        } else if (Parameters::HasName(parameter, "ironMirrored")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronMirrored)) {
             Take(MirrorFlags(parameter, record.rows), record.mirrored, readable);
-        } else if (Parameters::HasName(parameter, "ironListingData")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronListingData)) {
             Take(ListingColumns(parameter, record.listingRows), record.listing, readable);
-        } else if (Parameters::HasName(parameter, "ironID")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronID)) {
             Take(RowTexts(parameter, record.listingRows), record.ids, readable);
-        } else if (Parameters::HasName(parameter, "IronQualityData")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronQualityData)) {
             Take(RowTexts(parameter, record.listingRows), record.qualities, readable);
-        } else if (Parameters::HasName(parameter, "bIsListing")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kBIsListing)) {
             record.isListing = Parameters::IsTrue(Parameters::ReadNumber(parameter));
         }
     }
@@ -127,6 +128,6 @@ bool GetComplexIronData(const API_Element& element, API_ElementMemo& memo, std::
     record.elementGuid = element.header.guid;
     if (ReadParameters(memo, id, record))
         return true;
-    ReportMessage(kInvalidRebarData);
+    ReportMessage(MessageEntry::kInvalidRebarData);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "listing/CuttingListCommand.hpp"
 
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ProgressWindow.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr Int16 kOptimizationFinished = 1;
-constexpr Int16 kOptimizationTitle = 2;
 constexpr Int32 kPhaseCount = 10;  // the collection, the eight group phases and the writer
 
 // The group phases in their order; the first that answers false (a cancel) ends the run.
@@ -31,8 +30,8 @@ void RunCuttingListPlacement(CollectionScope scope, bool withoutPlacement)
     manager.placeList = true;
     API_Guid listGuid = APINULLGuid;
 
-    const ProgressWindow progress(GS::UniString(GetResString(ResId::kOtherTexts, kOptimizationTitle), CC_Default),
-                                  kPhaseCount);
+    const ProgressWindow progress(
+        GS::UniString(GetResString(ResId::kOtherTexts, OtherTextEntry::kOptimizationTitle), CC_Default), kPhaseCount);
     CollectionRequest request;
     request.scope = scope;
     request.complexElements = true;
@@ -41,5 +40,5 @@ void RunCuttingListPlacement(CollectionScope scope, bool withoutPlacement)
     manager.listGuid = listGuid;
     if (settled && manager.RunRewriteListingData(run.ironGroups, &run.complexGroups, nullptr) &&
         !manager.noFinalMessage)
-        ReportMessage(kOptimizationFinished);
+        ReportMessage(MessageEntry::kOptimizationFinished);
 }

@@ -6,35 +6,29 @@
 #include "ACAPI.hpp"
 #include "DG/FileDialog.hpp"
 #include "FTM/FileTypeManager.hpp"
-#include "GS/Memory.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
+#include "frame/SelectionReader.hpp"
 #include "listing/ReplacingFile.hpp"
 
 namespace {
-
-// Entries of the message list.
-constexpr Int16 kListPartMissing = 4;
-constexpr Int16 kSelectOneList = 53;
-constexpr Int16 kCannotWriteFile = 58;
 
 enum class ListSelection { Unreadable, NotOneList, OneList };
 
 // Whether the selection is exactly one cutting-list object on a visible layer; `list` is that object.
 ListSelection ReadSelectedList(Int32 listIndex, API_Guid& list)
 {
-    API_SelectionInfo info{};
-    GS::Array<API_Neig> entries;
-    const GSErrCode error = ACAPI_Selection_Get(&info, &entries, true, true);
-    const GS::HandleOwner marquee(info.marquee);
-    if (error != NoError && error != APIERR_NOSEL)
+    SelectionRead selection = ReadSelection();
+    if (selection.error != NoError && selection.error != APIERR_NOSEL)
         return ListSelection::Unreadable;
-    if (error == APIERR_NOSEL || entries.size() != 1)
+    if (selection.error == APIERR_NOSEL || selection.entries.size() != 1)
         return ListSelection::NotOneList;
     API_Elem_Head head;
-    if (ACAPI_Goodies(GoodiesCode::NTOE, &entries.front(), &head) != NoError || head.typeID != API_ObjectID ||
+    if (ACAPI_Goodies(GoodiesCode::NTOE, &selection.entries.front(), &head) != NoError || head.typeID != API_ObjectID ||
         !ACAPI_Element_Filter(head.guid, APIFilt_OnVisLayer))
         return ListSelection::NotOneList;
     API_Element element{};
@@ -92,13 +86,13 @@ void ExportCuttingList()
 {
     Int32 listIndex = 0;
     if (SearchLibraryPart(LibraryPartIdOf(LibraryPart::List), listIndex) != NoError)
-        return ReportMessage(kListPartMissing);
+        return ReportMessage(MessageEntry::kListPartMissing);
     API_Guid list;
     switch (ReadSelectedList(listIndex, list)) {
         case ListSelection::Unreadable:
             return;
         case ListSelection::NotOneList:
-            return ReportMessage(kSelectOneList);
+            return ReportMessage(MessageEntry::kSelectOneList);
         case ListSelection::OneList:
             break;
     }
@@ -110,12 +104,12 @@ void ExportCuttingList()
     // it was, and is reported like a file that cannot be written.
     MemoOwner memo(list, APIMemoMask_All);
     if (memo.Result() != NoError)
-        return ReportMessage(kCannotWriteFile);
+        return ReportMessage(MessageEntry::kCannotWriteFile);
     ReplacingFile file(*target);
     if (file.Open() == NoError) {
-        if (const API_AddParType* table = Parameters::Find(memo.Memo().params, "tableContentTexts"))
+        if (const API_AddParType* table = Parameters::Find(memo.Memo().params, ParameterName::kTableContentTexts))
             WriteTable(*table, file);
     }
     if (file.Commit() != NoError)
-        ReportMessage(kCannotWriteFile);
+        ReportMessage(MessageEntry::kCannotWriteFile);
 }

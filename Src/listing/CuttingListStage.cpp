@@ -5,7 +5,9 @@
 #include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ObjectRecompute.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
@@ -13,13 +15,6 @@
 #include "listing/CuttingListTable.hpp"
 
 namespace {
-
-// Entries of the message list.
-constexpr Int16 kListPartMissing = 4;
-constexpr Int16 kNoDefaults = 7;
-constexpr Int16 kClickToPlaceList = 29;
-constexpr Int16 kNothingListable = 42;
-constexpr Int16 kInvalidData = 55;
 
 void EndWithMessage(PlacementManager& manager, Int16 entry)
 {
@@ -63,7 +58,7 @@ void FillExistingList(PlacementManager& manager, const API_Element& element, Mem
 void PlaceNewList(PlacementManager& manager, API_Element& element, MemoOwner& memo)
 {
     API_GetPointType point;
-    point.prompt = GS::UniString(GetResString(ResId::kMessages, kClickToPlaceList), CC_Default);
+    point.prompt = GS::UniString(GetResString(ResId::kMessages, MessageEntry::kClickToPlaceList), CC_Default);
     point.feedback = DrawListFeedback;
     manager.noFinalMessage = true;
     if (ACAPI_Interface(InterfaceCode::IPOI, &point) != NoError)
@@ -82,7 +77,7 @@ bool RunListScript(const API_Element& element, MemoOwner& memo)
         return false;
     bool stored = HandBackParameters(element, memo.Memo());
     memo.Fetch(element.header.guid, APIMemoMask_All);
-    if (API_AddParType* dataInput = Parameters::Find(memo.Memo().params, "bDataInput"))
+    if (API_AddParType* dataInput = Parameters::Find(memo.Memo().params, ParameterName::kBDataInput))
         Parameters::WriteBoolean(*dataInput, true);
     return HandBackParameters(element, memo.Memo()) && stored;
 }
@@ -96,7 +91,7 @@ void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const
     }
     Int32 listIndex = 0;
     if (SearchLibraryPart(LibraryPartIdOf(LibraryPart::List), listIndex) != NoError)
-        return EndWithMessage(manager, kListPartMissing);
+        return EndWithMessage(manager, MessageEntry::kListPartMissing);
 
     const bool existing = manager.listGuid != APINULLGuid;
     API_Element element{};
@@ -107,14 +102,14 @@ void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const
         ACAPI_Element_Get(&element);
         memo.Fetch(manager.listGuid, APIMemoMask_All);
     } else if (!PrepareNewList(listIndex, manager.listLayer, element, memo)) {
-        return EndWithMessage(manager, kNoDefaults);
+        return EndWithMessage(manager, MessageEntry::kNoDefaults);
     }
 
     const CuttingListTable table = BuildCuttingListTable(groups, complexGroups);
     if (!manager.withoutPlacement && manager.placeList && table.rows == 0)
-        return EndWithMessage(manager, kNothingListable);
+        return EndWithMessage(manager, MessageEntry::kNothingListable);
     if (table.dataWidth == 0)
-        return EndWithMessage(manager, kInvalidData);
+        return EndWithMessage(manager, MessageEntry::kInvalidRebarData);
     if (!WriteCuttingListTable(memo.Memo().params, table) || !manager.placeList || (!existing && manager.withoutPlacement)) {
         manager.noFinalMessage = true;
         return;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "CH/CharConversion.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "listing/ListingConventions.hpp"
 
@@ -183,15 +184,15 @@ bool WriteCuttingListTable(API_AddParType** parameters, const CuttingListTable& 
     bool written = true;
     for (API_AddParType& record : Parameters::Records(parameters)) {
         GSErrCode error = NoError;
-        if (Parameters::HasName(record, "ironStringData"))
+        if (Parameters::HasName(record, ParameterName::kIronStringData))
             error = Parameters::WriteTexts(record, table.rows, kListStringColumns, table.strings);
-        else if (Parameters::HasName(record, "ironType"))
+        else if (Parameters::HasName(record, ParameterName::kIronType))
             error = Parameters::WriteNumbers(record, table.rows, kListTypeColumns, table.type);
-        else if (Parameters::HasName(record, "ironData"))
+        else if (Parameters::HasName(record, ParameterName::kIronData))
             error = Parameters::WriteNumbers(record, table.rows, table.dataWidth, table.data);
-        else if (Parameters::HasName(record, "ironExtraData"))
+        else if (Parameters::HasName(record, ParameterName::kIronExtraData))
             error = Parameters::WriteNumbers(record, table.rows, kListExtraColumns, table.extra);
-        else if (Parameters::HasName(record, "ironListingData"))
+        else if (Parameters::HasName(record, ParameterName::kIronListingData))
             error = Parameters::WriteNumbers(record, table.rows, kListListingColumns, table.listing);
         written = written && error == NoError;
     }

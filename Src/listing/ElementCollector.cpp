@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ACAPI.hpp"
-#include "GS/Memory.hpp"
+#include "frame/SelectionReader.hpp"
 
 namespace {
 
@@ -36,13 +36,10 @@ std::unique_ptr<ElementData> ElementCollector::GetElementData(Int32 index) const
 
 bool ElementCollector::CollectSelection()
 {
-    API_SelectionInfo selectionInfo;
-    std::vector<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, true, 0);
-    const GS::HandleOwner marquee(selectionInfo.marquee);
-    if (error != NoError)
-        return error == APIERR_NOSEL;
-    for (API_Neig entry : selection) {
+    const SelectionRead selection = ReadSelection();
+    if (selection.error != NoError)
+        return selection.error == APIERR_NOSEL;
+    for (API_Neig entry : selection.entries) {
         API_Elem_Head head;
         if (ACAPI_Goodies(GoodiesCode::NTOE, &entry, &head) != NoError || !IsWanted(head.typeID))
             continue;
@@ -54,7 +51,7 @@ bool ElementCollector::CollectSelection()
 void ElementCollector::CollectEveryWanted()
 {
     for (const API_ElemTypeID type : types_) {
-        std::vector<API_Guid> listed;
+        GS::Array<API_Guid> listed;
         if (ACAPI_Element_GetElemList(type, &listed) != NoError)
             return;
         for (const API_Guid& guid : listed)

@@ -1,6 +1,5 @@
 #include "listing/ElementData.hpp"
 
-#include "frame/MemoOwner.hpp"
 #include "listing/ElementPolygons.hpp"
 
 ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(elementGuid)
@@ -20,15 +19,9 @@ ElementData::ElementData(const API_Guid& elementGuid, UInt32 loadFlags) : guid(e
 
 void ElementData::LoadMemo()
 {
-    if (ownsMemo_)
+    if (memo)
         return;
-    ownsMemo_ = true;
-    if (ACAPI_Element_GetMemo(guid, &memo, APIMemoMask_All) != NoError)
-        ReleaseMemo(memo);
-}
-
-ElementData::~ElementData()
-{
-    if (ownsMemo_)
-        ReleaseMemo(memo);
+    memo.emplace(guid, APIMemoMask_All);
+    if (memo->Result() != NoError)
+        ReleaseMemo(memo->Memo());
 }

@@ -1,10 +1,11 @@
 #pragma once
 // A snapshot of one element: its host element record, its memo and, on request, the polygons of its
-// 3D model. The snapshot owns the memo's handles and the polygons and releases them when it goes.
+// 3D model. The snapshot owns the memo, through its memo owner, and the polygons.
 
 #include <optional>
 
 #include "ACAPI.hpp"
+#include "frame/MemoOwner.hpp"
 #include "listing/LinkedList.hpp"
 #include "listing/PolygonRecord.hpp"
 
@@ -18,7 +19,6 @@ public:
     // Loads what the flags ask for. A fetch that fails leaves its field zeroed; the element record
     // keeps the GUID.
     ElementData(const API_Guid& elementGuid, UInt32 loadFlags);
-    ~ElementData();
     ElementData(const ElementData&) = delete;
     ElementData& operator=(const ElementData&) = delete;
 
@@ -29,9 +29,6 @@ public:
 
     API_Guid guid;
     API_Element element{};
-    API_ElementMemo memo{};
+    std::optional<MemoOwner> memo;                      // none when not loaded; empty when the fetch failed
     std::optional<LinkedList<PolygonRecord>> polygons;  // none when not loaded
-
-private:
-    bool ownsMemo_ = false;
 };

@@ -8,6 +8,7 @@
 #include "frame/ElementMask.hpp"
 #include "frame/Layers.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "listing/ListingConventions.hpp"
 #include "listing/RowIdRebasing.hpp"
@@ -74,15 +75,15 @@ void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefi
     const std::span<const double> data(properties.data.data(), counting);
     const std::string strIronId = PrefixedId(idPrefix, group.id);
     const ParameterWriter write = [&](API_AddParType& record) {
-        if (Parameters::HasName(record, "ironType"))
+        if (Parameters::HasName(record, ParameterName::kIronType))
             return keepMemberData ? NoError
                                   : Parameters::WriteNumbers(record, 1, static_cast<Int32>(properties.type.size()),
                                                              properties.type);
-        if (Parameters::HasName(record, "ironData"))
+        if (Parameters::HasName(record, ParameterName::kIronData))
             return keepMemberData ? NoError : Parameters::WriteNumbers(record, 1, static_cast<Int32>(data.size()), data);
-        if (Parameters::HasName(record, "strIronID"))
+        if (Parameters::HasName(record, ParameterName::kStrIronID))
             Parameters::WriteText(record, strIronId);
-        else if (Parameters::HasName(record, "strIronQuality"))
+        else if (Parameters::HasName(record, ParameterName::kStrIronQuality))
             Parameters::WriteText(record, properties.quality);
         return NoError;
     };
@@ -96,9 +97,9 @@ void WriteComplexGroupMembers(ComplexIronArrayByProperty& group, Int32 groupPosi
     for (ComplexIronProperties* member : group.members) {
         std::vector<std::string> rowIds = RebasedRowIds(*member, group.id, groupPosition);
         const ParameterWriter write = [&](API_AddParType& record) {
-            if (Parameters::HasName(record, "ironID"))
+            if (Parameters::HasName(record, ParameterName::kIronID))
                 return Parameters::WriteTexts(record, static_cast<Int32>(rowIds.size()), 1, rowIds);
-            if (Parameters::HasName(record, "strIronID"))
+            if (Parameters::HasName(record, ParameterName::kStrIronID))
                 Parameters::WriteText(record, group.id);
             return NoError;
         };

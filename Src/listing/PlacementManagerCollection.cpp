@@ -3,28 +3,20 @@
 #include <algorithm>
 #include <optional>
 
-#include "GS/Memory.hpp"
 #include "frame/LibraryPartIds.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/PhaseProgress.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
+#include "frame/SelectionReader.hpp"
 #include "listing/ComplexReader.hpp"
 #include "listing/ElementCollector.hpp"
-#include "listing/PhaseProgress.hpp"
 #include "listing/PlacementManager.hpp"
 #include "listing/RebarReader.hpp"
 #include "listing/RecordGrouping.hpp"
 #include "listing/RunLookups.hpp"
 
 namespace {
-
-// Entries of the message list.
-constexpr Int16 kOnlyOnFloorPlanOrDetail = 2;
-constexpr Int16 kOnlyOneVisibleList = 3;
-constexpr Int16 kStoriesUnreadable = 5;
-constexpr Int16 kDatabaseUnreadable = 6;
-constexpr Int16 kSelectOnlyOneList = 17;
-// Entry of the other texts: the title of the phase's progress.
-constexpr Int16 kReadingElements = 3;
 
 constexpr short kYes = 1;
 constexpr short kNo = 2;
@@ -60,14 +52,7 @@ bool IsPartOfKind(LibraryPart part, ComplexElementKind kind)
 }
 
 // Whether the host says that nothing is selected; the selection itself is not looked at.
-bool NothingSelected()
-{
-    API_SelectionInfo selectionInfo;
-    std::vector<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&selectionInfo, &selection, true, true, 0);
-    const GS::HandleOwner marquee(selectionInfo.marquee);
-    return error == APIERR_NOSEL;
-}
+bool NothingSelected() { return ReadSelection().error == APIERR_NOSEL; }
 
 // The objects of one run on their way into its records and groups.
 class Collection {
@@ -117,7 +102,7 @@ private:
     bool CountList(const API_Guid& list)
     {
         if (++listCount_ > 1) {
-            ReportMessage(nothingSelected_ ? kOnlyOneVisibleList : kSelectOnlyOneList);
+            ReportMessage(nothingSelected_ ? MessageEntry::kOnlyOneVisibleList : MessageEntry::kSelectOnlyOneList);
             manager_.placeList = false;
             return false;
         }
@@ -142,7 +127,7 @@ private:
             return false;
         ComplexIronProperties& record = run_.NewComplexRecord();
         std::string id;
-        if (!GetComplexIronData(object.element, object.memo, id, record))
+        if (!GetComplexIronData(object.element, object.memo->Memo(), id, record))
             return false;
         complexGrouping_.Add(record, id, Counts(record.isListing));
         return true;
@@ -155,7 +140,7 @@ private:
         IronProperties& record = run_.NewIronRecord();
         std::string id;
         const bool isRebar = part == LibraryPart::Rebar || part == LibraryPart::SingleRebar;
-        if (!GetIronProperties(object.element, object.memo, isRebar, part == LibraryPart::Stirrup,
+        if (!GetIronProperties(object.element, object.memo->Memo(), isRebar, part == LibraryPart::Stirrup,
                                part == LibraryPart::Concrete, request_.kind, id, record))
             return false;
         ironGrouping_.Add(record, id, Counts(record.isListing));
@@ -179,16 +164,16 @@ std::optional<Int32> StoryFilterOfView()
 {
     API_StoryInfo stories;
     if (ACAPI_Environment(EnvCode::GSTO, &stories) != NoError) {
-        ReportMessage(kStoriesUnreadable);
+        ReportMessage(MessageEntry::kStoriesUnreadable);
         return std::nullopt;
     }
     API_DatabaseInfo database;
     if (ACAPI_Database(DatabaseCode::GDAT, &database) != NoError) {
-        ReportMessage(kDatabaseUnreadable);
+        ReportMessage(MessageEntry::kDatabaseUnreadable);
         return std::nullopt;
     }
     if (database.typeID != APIWind_FloorPlanID && database.typeID != APIWind_DetailID) {
-        ReportMessage(kOnlyOnFloorPlanOrDetail);
+        ReportMessage(MessageEntry::kOnlyOnFloorPlanOrDetail);
         return std::nullopt;
     }
     return database.typeID == APIWind_FloorPlanID ? stories.actStory : kEveryStory;
@@ -216,7 +201,7 @@ bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest&
     if (count == 0)
         return false;
 
-    const PhaseProgress progress(silent, kReadingElements, count);
+    const PhaseProgress progress(silent, OtherTextEntry::kReadingElements, count);
     Collection collection(*this, run, request, NothingSelected());
     for (Int32 i = 0; i < count; ++i) {
         if (!progress.Continue(i))

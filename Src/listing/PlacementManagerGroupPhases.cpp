@@ -4,22 +4,16 @@
 #include <optional>
 #include <unordered_map>
 
+#include "frame/MessageCatalogue.hpp"
+#include "frame/PhaseProgress.hpp"
 #include "listing/BubbleSort.hpp"
 #include "listing/EqualityKeys.hpp"
 #include "listing/FreeIds.hpp"
 #include "listing/IdSortKey.hpp"
-#include "listing/PhaseProgress.hpp"
 #include "listing/PlacementManager.hpp"
 
 namespace {
 
-// Titles of the phases' progress, entries of the add-on's other texts.
-constexpr Int16 kMergingIndividual = 4;
-constexpr Int16 kSortingIndividual = 5;
-constexpr Int16 kCompressingIndividual = 6;
-constexpr Int16 kMergingComplex = 7;
-constexpr Int16 kSortingComplex = 8;
-constexpr Int16 kCompressingComplex = 9;
 
 // Individual groups are equal when their records are; their IDs do not count.
 bool AreEqual(const IronArrayByProperty& a, const IronArrayByProperty& b) { return a.properties.IsEqual(b.properties); }
@@ -145,30 +139,30 @@ bool RunPhase(Groups& groups, bool silent, Int16 title, Phase phase)
 
 bool PlacementManager::MergeIronIDs(IronGroups& groups) const
 {
-    return RunPhase(groups, silent, kMergingIndividual, MergeIDs<IronGroups>);
+    return RunPhase(groups, silent, OtherTextEntry::kMergingIndividual, MergeIDs<IronGroups>);
 }
 
 bool PlacementManager::MergeComplexIDs(ComplexGroups& groups) const
 {
-    return RunPhase(groups, silent, kMergingComplex, MergeIDs<ComplexGroups>);
+    return RunPhase(groups, silent, OtherTextEntry::kMergingComplex, MergeIDs<ComplexGroups>);
 }
 
 bool PlacementManager::SortIronGroups(IronGroups& groups) const
 {
-    return RunPhase(groups, silent, kSortingIndividual, SortByID<IronGroups>);
+    return RunPhase(groups, silent, OtherTextEntry::kSortingIndividual, SortByID<IronGroups>);
 }
 
 bool PlacementManager::SortComplexGroups(ComplexGroups& groups) const
 {
-    return RunPhase(groups, silent, kSortingComplex, SortByID<ComplexGroups>);
+    return RunPhase(groups, silent, OtherTextEntry::kSortingComplex, SortByID<ComplexGroups>);
 }
 
 bool PlacementManager::CompressIronGroups(IronGroups& groups) const
 {
-    return RunPhase(groups, silent, kCompressingIndividual, Compress<IronGroups>);
+    return RunPhase(groups, silent, OtherTextEntry::kCompressingIndividual, Compress<IronGroups>);
 }
 
 bool PlacementManager::CompressComplexGroups(ComplexGroups& groups) const
 {
-    return RunPhase(groups, silent, kCompressingComplex, Compress<ComplexGroups>);
+    return RunPhase(groups, silent, OtherTextEntry::kCompressingComplex, Compress<ComplexGroups>);
 }

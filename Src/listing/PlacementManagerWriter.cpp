@@ -2,20 +2,18 @@
 
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/PhaseProgress.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResourceIds.hpp"
 #include "frame/UndoableStep.hpp"
 #include "listing/CuttingListStage.hpp"
 #include "listing/MemberWrites.hpp"
-#include "listing/PhaseProgress.hpp"
 #include "listing/PlacementManager.hpp"
 
 namespace {
 
-constexpr Int16 kUndoStepName = 1;     // of the add-on's name list
-constexpr Int16 kRewritingTitle = 10;  // of the other texts
 constexpr Int32 kPercentShownAbove = 200;
-constexpr Int16 kLockLost = 61;  // of the messages
 
 // The body of the writer's undoable command. It answers 0 whatever failed, so that the host keeps
 // every change made as one undo step.
@@ -24,7 +22,8 @@ GSErrCode RewriteListingData(PlacementManager& manager, IronGroups& groups, Comp
 {
     // One step per group, individual and complex alike.
     const auto groupCount = static_cast<Int32>(groups.size() + (complexGroups != nullptr ? complexGroups->size() : 0));
-    const PhaseProgress progress(manager.silent, kRewritingTitle, groupCount, groupCount > kPercentShownAbove);
+    const PhaseProgress progress(manager.silent, OtherTextEntry::kRewritingData, groupCount,
+                                 groupCount > kPercentShownAbove);
     Int32 step = 0;
     for (const auto& group : groups) {
         progress.Show(step++);
@@ -41,7 +40,7 @@ GSErrCode RewriteListingData(PlacementManager& manager, IronGroups& groups, Comp
     progress.CloseWindow();
     WriteCuttingList(manager, groups, complexGroups);
     if (manager.lockLost) {
-        ReportMessage(kLockLost);
+        ReportMessage(MessageEntry::kLockLost);
         manager.noFinalMessage = true;
     }
     return NoError;
@@ -52,7 +51,7 @@ GSErrCode RewriteListingData(PlacementManager& manager, IronGroups& groups, Comp
 bool PlacementManager::RunRewriteListingData(IronGroups& groups, ComplexGroups* complexGroups, const char* idPrefix)
 {
     char name[256] = {};
-    RSGetIndString(name, sizeof name, ResId::kAddOnName, kUndoStepName, ACAPI_GetOwnResModule());
+    RSGetIndString(name, sizeof name, ResId::kAddOnName, AddOnNameEntry::kName, ACAPI_GetOwnResModule());
     const bool written = RunUndoableStep(GS::UniString(name, CC_Default),
                                          [&] { return RewriteListingData(*this, groups, complexGroups, idPrefix); });
     if (!written)

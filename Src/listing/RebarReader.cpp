@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ObjectRecompute.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
 
 namespace {
 
-constexpr Int16 kOnlyManuallyPlacedRebars = 8;
-constexpr Int16 kInvalidRebarData = 55;
-
 void SetDummies(API_ElementMemo& memo, double value)
 {
     for (API_AddParType& record : Parameters::Records(memo.params)) {
-        if (Parameters::HasName(record, "dummy"))
+        if (Parameters::HasName(record, ParameterName::kDummy))
             Parameters::WriteNumber(record, value);
     }
 }
@@ -82,40 +81,40 @@ bool ReadParameters(const API_ElementMemo& memo, const ReadingRules& rules, std:
 {
     bool readable = true;
     for (const API_AddParType& parameter : Parameters::Records(memo.params)) {
-        if (Parameters::HasName(parameter, "ironType")) {
+        if (Parameters::HasName(parameter, ParameterName::kIronType)) {
             readable = FillFrom(parameter, record.type) && readable;
-        } else if (Parameters::HasName(parameter, "ironData")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronData)) {
             std::optional<Parameters::NumberArray> data = Parameters::ReadNumbers(parameter);
             if (data)
                 record.data = std::move(data->values);
             readable = data.has_value() && readable;
-        } else if (Parameters::HasName(parameter, "ironExtraData")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronExtraData)) {
             readable = FillFrom(parameter, record.extra) && readable;
-        } else if (Parameters::HasName(parameter, "ironListingData")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kIronListingData)) {
             readable = FillFrom(parameter, record.listing) && readable;
-        } else if (Parameters::HasName(parameter, "strIronID")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kStrIronID)) {
             readable = ReadTextInto(parameter, id) && readable;
-        } else if (Parameters::HasName(parameter, "strIronQuality")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kStrIronQuality)) {
             readable = ReadTextInto(parameter, record.quality) && readable;
-        } else if (Parameters::HasName(parameter, "bFilterLength")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kBFilterLength)) {
             record.filterLength = Parameters::IsTrue(Parameters::ReadNumber(parameter));
-        } else if (Parameters::HasName(parameter, "bIsListing")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kBIsListing)) {
             record.isListing = Parameters::IsTrue(Parameters::ReadNumber(parameter));
-        } else if (Parameters::HasName(parameter, "symbPos")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kSymbPos)) {
             readable = ReadReferencePoints(parameter, record) && readable;
             if (rules.CrowningRebar())
                 record.symbMin = record.symbMax = {record.posX, record.posY, record.level};
-        } else if (Parameters::HasName(parameter, "bIronPlacedManual")) {
+        } else if (Parameters::HasName(parameter, ParameterName::kBIronPlacedManual)) {
             if (rules.isRebar && rules.ForComplexElement() &&
                 !Parameters::IsPlacedManually(Parameters::ReadNumber(parameter))) {
-                ReportMessage(kOnlyManuallyPlacedRebars);
+                ReportMessage(MessageEntry::kOnlyManuallyPlacedRebars);
                 return false;
             }
         }
     }
     if (readable && HasUsableCount(record))
         return true;
-    ReportMessage(kInvalidRebarData);
+    ReportMessage(MessageEntry::kInvalidRebarData);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "complex/CreateCommands.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/CuttingListCommand.hpp"
 #include "listing/CuttingListExport.hpp"
@@ -66,7 +67,7 @@ VasalasPaletta::VasalasPaletta()
     : DG::Palette({0, 0}, kPaletteWidth, kPaletteHeight, PaletteGuid(), DG::GrowType::FreeGrow, DG::CloseType::CloseBox,
                   DG::CaptionType::TopCaption, DG::FrameType::NoFrame, DG::SpecialFeatures::None)
 {
-    SetTitle(ResourceText(ResId::kAddOnName, 1));
+    SetTitle(ResourceText(ResId::kAddOnName, AddOnNameEntry::kName));
     Attach(static_cast<DG::PanelObserver&>(*this));
     for (Int32 row = CrowningRow; row <= ColumnRow; ++row)
         AddPushMenuButton(0, Coord(row * kRowPitch), kFirstCreateIcon + row, kFirstEditIcon + row,

@@ -2,7 +2,7 @@
 // of the selection.
 
 #include "ACAPI.hpp"
-#include "GS/Memory.hpp"
+#include "frame/SelectionReader.hpp"
 #include "paletta/PaletteInstance.hpp"
 #include "paletta/VasalasPaletta.hpp"
 
@@ -30,24 +30,21 @@ void VasalasPaletta::DisableAllRowsButCuttingList()
 
 void VasalasPaletta::DisableRowsBySelection()
 {
-    API_SelectionInfo info;
-    GS::Array<API_Neig> entries;
-    const GSErrCode error = ACAPI_Selection_Get(&info, &entries, true, true);
-    const GS::HandleOwner marquee(info.marquee);
-    if (error != NoError) {
+    const SelectionRead selection = ReadSelection();
+    if (selection.error != NoError) {
         DisableAllRowsButCuttingList();
         return;
     }
-    if (info.typeID == API_SelEmpty)
+    if (selection.type == API_SelEmpty)
         return;
-    if (entries.empty()) {
+    if (selection.entries.empty()) {
         DisableAllRowsButCuttingList();
         return;
     }
     bool allSlabs = true;
     bool allWalls = true;
     bool allObjects = true;
-    for (const API_Neig& entry : entries) {
+    for (const API_Neig& entry : selection.entries) {
         const API_ElemTypeID type = ElementTypeOf(entry);
         allSlabs = allSlabs && type == API_SlabID;
         allWalls = allWalls && type == API_WallID;

@@ -7,9 +7,9 @@
 #include <span>
 
 #include "ACAPI.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "slabwall/HostHandles.hpp"
-#include "slabwall/ReinforcementParameterNames.hpp"
 #include "slabwall/PlaneGeometry.hpp"
 
 namespace {
@@ -225,7 +225,7 @@ void ContourPolygon::FromClipperPath(const ClipperLib::Path& path, Ring& ring)
         ring.push_back({static_cast<double>(point.X) / kClipperScale, static_cast<double>(point.Y) / kClipperScale});
 }
 
-void ContourPolygon::WriteOutlineParameters(API_AddParType** parameters) const
+GSErrCode ContourPolygon::WriteOutlineParameters(API_AddParType** parameters) const
 {
     std::vector<double> coords;
     AppendRows(contour, coords);
@@ -233,10 +233,15 @@ void ContourPolygon::WriteOutlineParameters(API_AddParType** parameters) const
         AppendRows(hole, coords);
     const BoundingBox box = GetBoundingBox();
     const double wholePoly[] = {box.minX, box.minY, box.minX, box.maxY, box.maxX, box.maxY, box.maxX, box.minY};
+    GSErrCode result = NoError;
     for (API_AddParType& record : Parameters::Records(parameters)) {
-        if (Parameters::HasName(record, ReinforcementParameter::kCoords))
-            Parameters::WriteNumbers(record, static_cast<Int32>(coords.size() / 3), 3, coords);
-        else if (Parameters::HasName(record, ReinforcementParameter::kWholePoly))
-            Parameters::WriteNumbers(record, 1, 8, wholePoly);
+        GSErrCode error = NoError;
+        if (Parameters::HasName(record, ParameterName::kEtCoords))
+            error = Parameters::WriteNumbers(record, static_cast<Int32>(coords.size() / 3), 3, coords);
+        else if (Parameters::HasName(record, ParameterName::kEtWholePoly))
+            error = Parameters::WriteNumbers(record, 1, 8, wholePoly);
+        if (result == NoError)
+            result = error;
     }
+    return result;
 }

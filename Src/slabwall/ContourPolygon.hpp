@@ -47,8 +47,9 @@ public:
     static void ToClipperPath(const Ring& ring, ClipperLib::Path& path);
     static void FromClipperPath(const ClipperLib::Path& path, Ring& ring);
 
-    // Writes et_coords and et_whole_poly into every record of those names.
-    void WriteOutlineParameters(API_AddParType** parameters) const;
+    // Writes et_coords and et_whole_poly into every record of those names. Answers the host's error
+    // when an array cannot be resized; that record keeps its value.
+    GSErrCode WriteOutlineParameters(API_AddParType** parameters) const;
 
     Ring contour;
     GS::Array<Ring> holes;

@@ -5,11 +5,11 @@
 #include "ACAPI.hpp"
 #include "frame/ElementMask.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "slabwall/HostHandles.hpp"
 #include "slabwall/PlaneGeometry.hpp"
 #include "slabwall/ReinforcementFit.hpp"
-#include "slabwall/ReinforcementParameterNames.hpp"
 #include "slabwall/WallSideLines.hpp"
 
 namespace {
@@ -64,9 +64,10 @@ bool KeepsSideA(const API_WallType& wall, const std::optional<API_WallType>& pre
 
 // Fits the object to its wall's side again; a wall whose outline is not four-cornered keeps the
 // object where it is.
-void RefitToWall(const API_Element& wall, const std::optional<API_Element>& previous, API_ElementMemo& wallMemo,
-                 API_Element& object, API_Element& mask, API_AddParType** parameters)
+GSErrCode RefitToWall(const API_Element& wall, const std::optional<API_Element>& previous, API_ElementMemo& wallMemo,
+                      API_Element& object, API_Element& mask, API_AddParType** parameters)
 {
+    GSErrCode error = NoError;
     MarkField(mask.object.pos);
     const WallOutline outline(wall.header.guid);
     if (outline.HasFourCorners()) {
@@ -80,22 +81,24 @@ void RefitToWall(const API_Element& wall, const std::optional<API_Element>& prev
                                     ? FitWallSide(lines.sideA, lines.sideB, o1, o2)
                                     : FitWallSide(lines.sideB, lines.sideA, o2, o1);
         MarkField(mask.object.angle);
-        FitObjectToWallSide(wall.wall, wallMemo, side, object.object, parameters);
+        error = FitObjectToWallSide(wall.wall, wallMemo, side, object.object, parameters);
     }
     MarkField(mask.object.level);
     object.object.level = wall.wall.bottomOffset;
+    return error;
 }
 
 // Fits the object to its slab's polygon again; its level moves with the slab's.
-void RefitToSlab(const API_Element& slab, const std::optional<API_Element>& previous, API_ElementMemo& slabMemo,
-                 API_Element& object, API_Element& mask, API_AddParType** parameters)
+GSErrCode RefitToSlab(const API_Element& slab, const std::optional<API_Element>& previous, API_ElementMemo& slabMemo,
+                      API_Element& object, API_Element& mask, API_AddParType** parameters)
 {
     MarkField(mask.object.pos);
     MarkField(mask.object.level);
     MarkField(mask.object.angle);
     const double level = object.object.level;
-    FitObjectToSlab(slabMemo, object.object, parameters);
+    const GSErrCode error = FitObjectToSlab(slabMemo, object.object, parameters);
     object.object.level = previous ? level + SlabLevel(slab.slab) - SlabLevel(previous->slab) : level;
+    return error;
 }
 
 void RefitLinkedObject(const API_Guid& guid, const API_Element& host, const std::optional<API_Element>& previous,
@@ -105,20 +108,27 @@ void RefitLinkedObject(const API_Guid& guid, const API_Element& host, const std:
     object.header.guid = guid;
     if (ACAPI_Element_Get(&object) != NoError || object.header.typeID != API_ObjectID)
         return;
+    // Without its parameters the change would put the object's values back to its part's defaults.
     MemoOwner memo(guid, APIMemoMask_AddPars);
+    if (memo.Result() != NoError || memo.Memo().params == nullptr)
+        return;
     API_AddParType** parameters = memo.Memo().params;
     double thickness = 0.0;
     API_Element mask{};
     MarkField(mask.header.floorInd);
     object.header.floorInd = host.header.floorInd;
+    GSErrCode outlineError = NoError;
     if (host.header.typeID == API_WallID) {
-        RefitToWall(host, previous, hostMemo, object, mask, parameters);
+        outlineError = RefitToWall(host, previous, hostMemo, object, mask, parameters);
         thickness = host.wall.thickness;
     } else if (host.header.typeID == API_SlabID) {
-        RefitToSlab(host, previous, hostMemo, object, mask, parameters);
+        outlineError = RefitToSlab(host, previous, hostMemo, object, mask, parameters);
         thickness = host.slab.thickness;
     }
-    if (API_AddParType* record = Parameters::Find(parameters, ReinforcementParameter::kThickness))
+    // An outline half written would leave the object fitted to neither shape: it stays as it was.
+    if (outlineError != NoError)
+        return;
+    if (API_AddParType* record = Parameters::Find(parameters, ParameterName::kEtThickness))
         Parameters::WriteNumber(*record, thickness);
     ACAPI_Element_Change(&object, &mask, &memo.Memo(), APIMemoMask_AddPars, true);
 }
@@ -136,6 +146,8 @@ void RefitLinkedObjects(const API_Guid& guid)
     const std::optional<API_Element> previous =
         ACAPI_Notify_GetPreviousElement(&before) == NoError ? std::optional<API_Element>(before) : std::nullopt;
     MemoOwner hostMemo(guid, kHostMemo);
+    if (hostMemo.Result() != NoError)
+        return;
     for (const API_Guid& linked : links.Guids())
         RefitLinkedObject(linked, host, previous, hostMemo.Memo());
 }

@@ -9,6 +9,13 @@ constexpr Int32 kFourCornersEnd = 5;
 
 }  // namespace
 
+// A release the host refuses is tried once more, so that no handle outlives its use.
+WallOutline::~WallOutline()
+{
+    if (ACAPI_DisposeRelationHdls(&relation_) != NoError)
+        ACAPI_DisposeRelationHdls(&relation_);
+}
+
 bool WallOutline::HasFourCorners() const
 {
     const std::span<const Int32> ends = HandleSpan(relation_.pends);

@@ -22,7 +22,7 @@ std::span<const T> HandleSpan(T* const* handle)
 class WallOutline {
 public:
     explicit WallOutline(const API_Guid& wall) : result_(ACAPI_Element_GetRelations(wall, API_WallID, &relation_)) {}
-    ~WallOutline() { ACAPI_DisposeRelationHdls(&relation_); }
+    ~WallOutline();
     WallOutline(const WallOutline&) = delete;
     WallOutline& operator=(const WallOutline&) = delete;
 

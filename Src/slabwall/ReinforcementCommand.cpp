@@ -3,34 +3,31 @@
 #include <optional>
 
 #include "ACAPI.hpp"
-#include "GS/Memory.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
+#include "frame/SelectionReader.hpp"
 #include "slabwall/ReinforcementHost.hpp"
-#include "slabwall/SlabWallMessages.hpp"
 
 namespace {
 
 Int16 SelectMessage(Int32 elementType)
 {
-    return elementType == API_SlabID ? SlabWallMessage::kSelectSlabs : SlabWallMessage::kSelectWalls;
+    return elementType == API_SlabID ? MessageEntry::kSelectSlabs : MessageEntry::kSelectWalls;
 }
 
 // The selected hosts in selection order; nothing when the command must end (a message has said why
 // where there is one).
 std::optional<GS::Array<API_Guid>> SelectedHosts(Int32 elementType)
 {
-    API_SelectionInfo info;
-    GS::Array<API_Neig> selection;
-    const GSErrCode error = ACAPI_Selection_Get(&info, &selection, true, false);
-    const GS::HandleOwner marquee(info.marquee);
-    if (error != NoError && error != APIERR_NOSEL)
+    const SelectionRead selection = ReadSelection(false);
+    if (selection.error != NoError && selection.error != APIERR_NOSEL)
         return std::nullopt;
-    if (error == APIERR_NOSEL || selection.empty()) {
+    if (selection.error == APIERR_NOSEL || selection.entries.empty()) {
         ReportMessage(SelectMessage(elementType));
         return std::nullopt;
     }
     GS::Array<API_Guid> hosts;
-    for (const API_Neig& neig : selection) {
+    for (const API_Neig& neig : selection.entries) {
         API_Elem_Head head;
         if (ACAPI_Goodies(GoodiesCode::NTOE, const_cast<API_Neig*>(&neig), &head) != NoError)
             break;
@@ -56,5 +53,7 @@ void ReinforceSelectedElements(Int32 elementType, const std::function<void()>& s
     ACAPI_Element_Select({}, false);
     switchSelectionRowsOff();
     DefineReinforcementLayers(*hosts, elementType == API_SlabID);
-    ACAPI_Interface(InterfaceCode::HGEL);
+    // No wall stays highlighted after the run: a removal the host refuses is asked for once more.
+    if (ACAPI_Interface(InterfaceCode::HGEL) != NoError)
+        ACAPI_Interface(InterfaceCode::HGEL);
 }

@@ -24,8 +24,8 @@ double DirectionOf(const API_Coord& from, const API_Coord& to) { return std::ata
 
 }  // namespace
 
-void FitObjectToWallSide(const API_WallType& wall, const API_ElementMemo& wallMemo, const API_Sector& side,
-                         API_ObjectType& object, API_AddParType** parameters)
+GSErrCode FitObjectToWallSide(const API_WallType& wall, const API_ElementMemo& wallMemo, const API_Sector& side,
+                              API_ObjectType& object, API_AddParType** parameters)
 {
     const double length = Distance(side.c1, side.c2);
     object.angle = DirectionOf(side.c1, side.c2);
@@ -38,10 +38,10 @@ void FitObjectToWallSide(const API_WallType& wall, const API_ElementMemo& wallMe
     const double wallLength = Distance(wall.begC, wall.endC);
     outline.SubtractOpenings(wallMemo.wallWindows, fromWallStart, wallLength);
     outline.SubtractOpenings(wallMemo.wallDoors, fromWallStart, wallLength);
-    outline.WriteOutlineParameters(parameters);
+    return outline.WriteOutlineParameters(parameters);
 }
 
-void FitObjectToSlab(const API_ElementMemo& slabMemo, API_ObjectType& object, API_AddParType** parameters)
+GSErrCode FitObjectToSlab(const API_ElementMemo& slabMemo, API_ObjectType& object, API_AddParType** parameters)
 {
     ContourPolygon outline;
     outline.SetFromPolygon(slabMemo);
@@ -49,7 +49,7 @@ void FitObjectToSlab(const API_ElementMemo& slabMemo, API_ObjectType& object, AP
         object.pos = coords[1];
     object.angle = outline.contour.size() > 1 ? std::atan2(outline.contour[1].y, outline.contour[1].x) : 0.0;
     outline.Rotate(-object.angle);
-    outline.WriteOutlineParameters(parameters);
+    return outline.WriteOutlineParameters(parameters);
 }
 
 double SlabLevel(const API_SlabType& slab) { return slab.level + slab.offsetFromTop; }

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "ACAPI.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/Report.hpp"
 #include "slabwall/HostHandles.hpp"
-#include "slabwall/SlabWallMessages.hpp"
 
 namespace {
 
@@ -32,17 +32,17 @@ API_Guid GetReinforcementHost(const API_Neig& neig, Int32 elementType)
     API_Element element{};
     element.header.guid = neig.guid;
     if (ACAPI_Element_Get(&element) != NoError) {
-        ReportMessage(SlabWallMessage::kElementNotEditable);
+        ReportMessage(MessageEntry::kElementNotEditable);
         return APINULLGuid;
     }
     if (elementType == API_SlabID)
         return element.header.guid;
     if (!StandsVertical(element.wall)) {
-        ReportMessage(SlabWallMessage::kWallNotVertical);
+        ReportMessage(MessageEntry::kWallPlaneNotVertical);
         return APINULLGuid;
     }
     if (!WallOutline(element.header.guid).HasFourCorners()) {
-        ReportMessage(SlabWallMessage::kWallNotFourCornered);
+        ReportMessage(MessageEntry::kWallNotFourCornered);
         return APINULLGuid;
     }
     return element.header.guid;

@@ -6,15 +6,16 @@
 #include "ACAPI.hpp"
 #include "DG/Alert.hpp"
 #include "frame/LibraryPartIds.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/ParameterNames.hpp"
+#include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
-#include "frame/MemoOwner.hpp"
-#include "frame/Parameters.hpp"
+#include "frame/UndoableStep.hpp"
 #include "slabwall/ReinforcementCommand.hpp"
-#include "slabwall/ReinforcementParameterNames.hpp"
 #include "slabwall/ReinforcementPlacement.hpp"
-#include "slabwall/SlabWallMessages.hpp"
 #include "slabwall/WallSidePick.hpp"
 
 namespace {
@@ -47,7 +48,7 @@ std::optional<LayerParts> FindLayerParts()
 // Whether the layer's "iPosition" suits the hosts: 1 on slabs, 2 or 3 on walls; a part without it suits.
 bool PositionSuits(API_AddParType** parameters, bool forSlab)
 {
-    const API_AddParType* position = Parameters::Find(parameters, ReinforcementParameter::kPosition);
+    const API_AddParType* position = Parameters::Find(parameters, ParameterName::kIPosition);
     if (position == nullptr)
         return true;
     const Int32 code = Parameters::ToCount(Parameters::ReadNumber(*position));
@@ -74,11 +75,11 @@ LayerAnswer AskForLayer(const LayerParts& parts, const GS::Array<API_Guid>& host
     if (error != NoError)
         return LayerAnswer::Ended;
     if (defaults.object.libInd != parts.rebar && defaults.object.libInd != parts.mesh) {
-        ReportMessage(SlabWallMessage::kNeitherRebarNorMesh);
+        ReportMessage(MessageEntry::kNeitherRebarNorMesh);
         return LayerAnswer::Refused;
     }
     if (!PositionSuits(parameters.Get(), forSlab)) {
-        ReportMessage(SlabWallMessage::kPositionDoesNotMatch);
+        ReportMessage(MessageEntry::kReinforcementMismatch);
         return LayerAnswer::Refused;
     }
     GS::Array<API_Sector> sides;
@@ -121,7 +122,7 @@ void PresetReinforcementDefaults(Int32 meshIndex, bool forSlab)
     mask.object.libInd = -1;
     mask.object.a = 1.0;
     mask.object.b = 1.0;
-    if (API_AddParType* position = Parameters::Find(parameters.Get(), ReinforcementParameter::kPosition))
+    if (API_AddParType* position = Parameters::Find(parameters.Get(), ParameterName::kIPosition))
         Parameters::WriteNumber(*position, forSlab ? kHorizontal : kVertical);
     API_ElementMemo memo{};
     memo.params = parameters.Get();
@@ -143,7 +144,7 @@ void DefineReinforcementLayers(const GS::Array<API_Guid>& hosts, bool forSlab)
             continue;
         if (DGAlert(ACAPI_GetOwnResModule(), ResId::kReinforceAlert) == kNoMoreLayers) {
             const GS::UniString name(GetResString(ResId::kAddOnName, 1), CC_Default);
-            ACAPI_CallUndoableCommand(name, [&] { return PlaceReinforcementLayers(layers, hosts); });
+            RunUndoableStep(name, [&] { return PlaceReinforcementLayers(layers, hosts); });
             return;
         }
     }

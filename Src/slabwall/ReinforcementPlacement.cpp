@@ -1,10 +1,11 @@
 #include "slabwall/ReinforcementPlacement.hpp"
 
 #include "ACAPI.hpp"
+#include "GS/Memory.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "slabwall/ReinforcementFit.hpp"
-#include "slabwall/ReinforcementParameterNames.hpp"
 
 namespace {
 
@@ -15,13 +16,24 @@ constexpr UInt64 kWallOpenings = APIMemoMask_WallWindows | APIMemoMask_WallDoors
 void WriteHostValues(API_AddParType** parameters, double thickness, bool onWall)
 {
     for (API_AddParType& record : Parameters::Records(parameters)) {
-        if (Parameters::HasName(record, ReinforcementParameter::kPlacedManually))
+        if (Parameters::HasName(record, ParameterName::kBIronPlacedManual))
             Parameters::WriteNumber(record, 0.0);
-        else if (Parameters::HasName(record, ReinforcementParameter::kThickness))
+        else if (Parameters::HasName(record, ParameterName::kEtThickness))
             Parameters::WriteNumber(record, thickness);
-        else if (Parameters::HasName(record, ReinforcementParameter::kWallFlag))
+        else if (Parameters::HasName(record, ParameterName::kWallReinforcement))
             Parameters::WriteBoolean(record, onWall);
     }
+}
+
+void DeleteObject(const API_Guid& object)
+{
+    GS::HandleOwner heads(BMAllocateHandle(static_cast<Int32>(sizeof(API_Elem_Head)), 0, 0));
+    if (heads.Get() == nullptr)
+        return;
+    auto** head = reinterpret_cast<API_Elem_Head**>(heads.Get());
+    **head = {};
+    (**head).guid = object;
+    ACAPI_Element_Delete(head, 1);
 }
 
 }  // namespace
@@ -51,26 +63,41 @@ GSErrCode PlaceReinforcementObject(const API_Guid& host, const API_Element& laye
     object.object = layerObject.object;
     const bool onWall = hostElement.header.typeID == API_WallID;
     double thickness = 0.0;
+    GSErrCode outlineError = NoError;
     if (onWall) {
         MemoOwner wallMemo(host, kWallOpenings);
-        FitObjectToWallSide(hostElement.wall, wallMemo.Memo(), side, object.object, parameters);
+        if (wallMemo.Result() != NoError)
+            return wallMemo.Result();
+        outlineError = FitObjectToWallSide(hostElement.wall, wallMemo.Memo(), side, object.object, parameters);
         object.object.level = hostElement.wall.bottomOffset;
         thickness = hostElement.wall.thickness;
     } else {
         MemoOwner slabMemo(host, APIMemoMask_Polygon);
-        FitObjectToSlab(slabMemo.Memo(), object.object, parameters);
+        if (slabMemo.Result() != NoError)
+            return slabMemo.Result();
+        outlineError = FitObjectToSlab(slabMemo.Memo(), object.object, parameters);
         object.object.level = SlabLevel(hostElement.slab);
         thickness = hostElement.slab.thickness;
     }
+    // An object whose outline could not be written would cover another host's shape.
+    if (outlineError != NoError)
+        return outlineError;
     object.header.floorInd = hostElement.header.floorInd;
     WriteHostValues(parameters, thickness, onWall);
 
     API_ElementMemo memo{};
     memo.params = parameters;
-    if (const GSErrCode error = ACAPI_Element_Create(&object, &memo))
+    // An object its host would not follow, or that the host made though it refused, is taken away.
+    GSErrCode error = ACAPI_Element_Create(&object, &memo);
+    if (error == NoError)
+        error = ACAPI_Element_AttachObserver(hostElement, 0);
+    if (error == NoError)
+        error = ACAPI_Element_Link(host, object.header.guid, 0);
+    if (error != NoError) {
+        if (object.header.guid != APINULLGuid)
+            DeleteObject(object.header.guid);
         return error;
-    ACAPI_Element_AttachObserver(hostElement, 0);
-    ACAPI_Element_Link(host, object.header.guid, 0);
+    }
     UInt32 option = kRunParameterScript;
     return ACAPI_Goodies(GoodiesCode::RPAS, &object.header, &option);
 }

@@ -4,10 +4,10 @@
 
 #include "ACAPI.hpp"
 #include "GS/HashTable.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 #include "slabwall/PlaneGeometry.hpp"
-#include "slabwall/SlabWallMessages.hpp"
 #include "slabwall/WallSideLines.hpp"
 
 namespace {
@@ -52,7 +52,7 @@ std::optional<API_Sector> PickWallSide(const API_Guid& wall)
     }
 
     API_GetPointType point;
-    point.prompt = GS::UniString(GetResString(ResId::kOtherTexts, SlabWallMessage::kClickWallSide), CC_Default);
+    point.prompt = GS::UniString(GetResString(ResId::kOtherTexts, OtherTextEntry::kClickOntoWallSide), CC_Default);
     point.feedback = DrawWallSide;
     std::fill(std::begin(point.cursorSettings), std::end(point.cursorSettings), kCursorSetting);
     point.useCursorSettings = true;

@@ -6,6 +6,7 @@
 #include "RS/Resources.hpp"
 #include "Win/System.hpp"
 #include "frame/AddOnVersion.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "frame/ResourceIds.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteMessages.hpp"
@@ -54,9 +55,9 @@ Int32 CheckEnvironment(API_EnvirParams* environment)
         return APIAddon_DontLoad;
 
     const GSResModule resources = ACAPI_GetOwnResModule();
-    RSGetIndUniString(environment->addOnInfo.name, ResId::kAddOnName, 1, resources);
+    RSGetIndUniString(environment->addOnInfo.name, ResId::kAddOnName, AddOnNameEntry::kName, resources);
     GS::UniString descriptionBase;
-    RSGetIndUniString(descriptionBase, ResId::kAddOnName, 2, resources);
+    RSGetIndUniString(descriptionBase, ResId::kAddOnName, AddOnNameEntry::kDescription, resources);
     char description[1024];
     std::snprintf(description, sizeof description, "%s v%d", descriptionBase.ToCStr(CC_Default).Get(), kAddOnVersion);
     environment->addOnInfo.description = GS::UniString(description, CC_Default);

@@ -8,6 +8,7 @@
 #include "Host/CodePage.hpp"
 #include "Host/PaletteUser.hpp"
 #include "HostApp/PaletteMessages.hpp"
+#include "EditSteps.hpp"
 #include "FileDisplay.hpp"
 #include "PreferenceStore.hpp"
 #include "ProjectDisplay.hpp"
@@ -45,6 +46,28 @@ API_Coord3D PointOf(const JsonField& node)
     return {xyz[0].Number(), xyz[1].Number(), xyz.size() == 3 ? xyz[2].Number() : 0.0};
 }
 
+// The object settings dialog: "cancel", or {"part": name or unique ID, "parameters": {name: value}}
+// answered with OK, each value a number or a text.
+Host::ObjectSettingsAnswer SettingsAnswerOf(const JsonField& node)
+{
+    Host::ObjectSettingsAnswer settings;
+    if (node.Json() == "cancel") {
+        settings.cancel = true;
+        return settings;
+    }
+    if (const auto part = node.Find("part"))
+        settings.part = part->Text();
+    if (const auto parameters = node.Find("parameters")) {
+        for (const auto& [name, value] : parameters->Members()) {
+            if (value.Json().is_string())
+                settings.parameters.emplace_back(name, Host::FromUtf8(value.Text()));
+            else
+                settings.parameters.emplace_back(name, value.Number());
+        }
+    }
+    return settings;
+}
+
 Host::Answer AnswerOf(const JsonField& answer)
 {
     if (const auto dialog = answer.Find("dialog")) {
@@ -71,7 +94,9 @@ Host::Answer AnswerOf(const JsonField& answer)
             file.chosen = chosen->Text();
         return file;
     }
-    answer.Refuse("an answer needs dialog, point or file");
+    if (const auto settings = answer.Find("settings"))
+        return SettingsAnswerOf(*settings);
+    answer.Refuse("an answer needs dialog, point, file or settings");
 }
 
 // The elements in selection order: each one of the project's, and none twice.
@@ -233,6 +258,8 @@ SessionStep StepOf(const JsonField& step, const Model::Project& project)
             value.Refuse("true prints the detail drawings");
         return [](Host::Application& host) { ShowDetailDrawings(host.Project()); };
     }
+    if (auto edit = EditStepOf(action, value, project))
+        return std::move(*edit);
     if (action == "code page") {
         const Host::CodePage page = CodePageOf(value);
         return [page](Host::Application&) { Host::SetDefaultCodePage(page); };

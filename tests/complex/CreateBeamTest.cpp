@@ -205,6 +205,23 @@ TEST_F(CreateBeam, AMissingBeamPartEndsTheCreationAfterTheMembersGotTheirIds)
     EXPECT_NE(std::get<std::u16string>(project.ValueOf(members.front(), "strIronID")).find(u"B12 - "), std::u16string::npos);
 }
 
+TEST_F(CreateBeam, MembersTheCollectionPassesOverMakeNothing)
+{
+    const Int16 upstairs = project.AddStory("Upstairs", 3.0);
+    std::vector<API_Guid> members;
+    for (Int32 k = 0; k < 4; ++k)
+        members.push_back(Rebar({.at = {0.3 * k, 0.0}, .story = upstairs}));
+    members.push_back(Stirrup({.story = upstairs}));
+    project.Select(members);
+    AnswerIdDialog(u"B12");
+    AnswerPoint(10.0, 5.0);
+    ChooseCreate(u"Beam");
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_TRUE(host.Undo().Steps().empty()) << "not even an empty step for the members";
+    EXPECT_TRUE(ObjectsOf(Part::Beam).empty());
+    EXPECT_EQ(host.Project().databases.size(), 1u);
+}
+
 TEST_F(CreateBeam, MembersThatAreNotListedStillMakeTheBeamWithoutComplaint)
 {
     std::vector<API_Guid> members;

@@ -5,7 +5,7 @@
 
 #include "ACAPI.hpp"
 #include "GX/Image.hpp"
-#include "Host/Jpeg.hpp"
+#include "GX/Jpeg.hpp"
 #include "HostApp/Application.hpp"
 #include "LinkedAddOn.hpp"
 #include "ProjectBuilder.hpp"

@@ -177,14 +177,15 @@ TEST_F(ElementCollectorTest, ElementDataLoadsWhatItsFlagsAskFor)
     EXPECT_EQ(first->guid, elements_["first"]);
     EXPECT_EQ(first->element.header.guid, elements_["first"]);
     EXPECT_EQ(first->element.header.typeID, API_ObjectID);
-    EXPECT_NE(first->memo.params, nullptr);
+    ASSERT_TRUE(first->memo);
+    EXPECT_NE(first->memo->Memo().params, nullptr);
     EXPECT_FALSE(first->polygons);
     EXPECT_EQ(collector.GetElementData(4), nullptr);
     EXPECT_EQ(collector.GetElementData(-1), nullptr);
 
     const ElementData nothing(elements_["first"], 0);
     EXPECT_FALSE(nothing.HasElement());
-    EXPECT_EQ(nothing.memo.params, nullptr);
+    EXPECT_FALSE(nothing.memo);
     EXPECT_FALSE(nothing.polygons);
     const ElementData polygons(elements_["first"], kLoadPolygons);
     ASSERT_TRUE(polygons.polygons);
@@ -200,7 +201,8 @@ TEST_F(ElementCollectorTest, AFetchThatFailsLeavesItsFieldZeroed)
     EXPECT_FALSE(data.HasElement());
     EXPECT_EQ(data.element.header.guid, elements_["first"]) << "the record keeps its GUID";
     EXPECT_EQ(data.element.object.libInd, 0);
-    EXPECT_EQ(data.memo.params, nullptr);
+    ASSERT_TRUE(data.memo);
+    EXPECT_EQ(data.memo->Memo().params, nullptr);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ protected:
     static Reading<IronProperties> ReadRebarType(ElementData& data, Part part, Kind kind)
     {
         Reading<IronProperties> reading;
-        reading.ok = GetIronProperties(data.element, data.memo, part == Part::Rebar || part == Part::SingleRebar,
+        reading.ok = GetIronProperties(data.element, data.memo->Memo(), part == Part::Rebar || part == Part::SingleRebar,
                                        part == Part::Stirrup, part == Part::Concrete, kind, reading.id, reading.record);
         return reading;
     }
@@ -68,7 +68,7 @@ protected:
     {
         ElementData data(object, kLoadElement | kLoadMemo);
         Reading<ComplexIronProperties> reading;
-        reading.ok = GetComplexIronData(data.element, data.memo, reading.id, reading.record);
+        reading.ok = GetComplexIronData(data.element, data.memo->Memo(), reading.id, reading.record);
         return reading;
     }
 
@@ -168,7 +168,7 @@ TEST_F(ParameterReaders, MissingParametersAndUnusableArraysLeaveTheConstructionV
     reading.id = "as the caller filled it";
     ElementData data(mesh, kLoadElement | kLoadMemo);
     ASSERT_TRUE(
-        GetIronProperties(data.element, data.memo, false, false, false, Kind::None, reading.id, reading.record));
+        GetIronProperties(data.element, data.memo->Memo(), false, false, false, Kind::None, reading.id, reading.record));
     EXPECT_EQ(reading.id, "as the caller filled it");
     EXPECT_EQ(reading.record.symbMin, (std::array<double, 3>{})) << "no row with three columns";
     EXPECT_EQ(reading.record.symbMax, (std::array<double, 3>{}));
@@ -310,7 +310,7 @@ TEST_F(ParameterReaders, AnObjectTheHostCannotComputeOrDeliverIsNotUsed)
         FailNextCallOf(failing);
         ComplexIronProperties record;
         std::string id;
-        EXPECT_FALSE(GetComplexIronData(data.element, data.memo, id, record)) << failing;
+        EXPECT_FALSE(GetComplexIronData(data.element, data.memo->Memo(), id, record)) << failing;
     }
     EXPECT_EQ(Reports(), Texts{});
 }

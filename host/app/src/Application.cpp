@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
 
 #include "Host/CodePage.hpp"
 #include "Host/ResourceSet.hpp"
@@ -16,11 +17,31 @@ Application* g_current = nullptr;
 // The context value the host hands to its add-on with Initialize.
 constexpr UInt64 kAddOnContext = 0x51A7C0DE00000001ull;
 
+// The oldest function table this host still serves; the table is append-only, so every version from
+// this one up to its own is a prefix of the host's table.
+constexpr UInt32 kOldestServedFunctionTableVersion = 1;
+
 std::string Hex(UInt32 value)
 {
     char text[16];
     std::snprintf(text, sizeof text, "0x%X", value);
     return text;
+}
+
+// Throws when the host cannot serve the build that handed over the record: one whose record it cannot
+// read, or one made against a function table it does not serve.
+void CheckServable(const API_ExportRecord& record)
+{
+    if (record.version != kExportRecordVersion || record.size != sizeof(API_ExportRecord))
+        throw AddOnLoadError("its export record (version " + std::to_string(record.version) + ", " +
+                             std::to_string(record.size) + " bytes) is not the version " +
+                             std::to_string(kExportRecordVersion) + " record of " +
+                             std::to_string(sizeof(API_ExportRecord)) + " bytes this host reads");
+    if (record.functionTableVersion < kOldestServedFunctionTableVersion ||
+        record.functionTableVersion > kFunctionTableVersion)
+        throw AddOnLoadError("it was built for function table version " + std::to_string(record.functionTableVersion) +
+                             "; this host serves versions " + std::to_string(kOldestServedFunctionTableVersion) +
+                             " to " + std::to_string(kFunctionTableVersion));
 }
 
 }  // namespace
@@ -41,6 +62,8 @@ Application::Application()
     assert(g_current == nullptr && "one host at a time");
     g_current = this;
     Runtime::Get().Reset();
+    table_.version = kFunctionTableVersion;
+    table_.size = sizeof(API_HostFunctionTable);
     InstallFrameServices(table_);
     InstallEnvironmentServices(table_);
     InstallUndoServices(table_);
@@ -99,6 +122,7 @@ bool Application::Connect(std::unique_ptr<AddOnModule> module)
         addOn_.library = std::move(module);
         if (addOn_.library->GetExportedFuncAddrs(addOn_.exports) != NoError)
             throw AddOnLoadError("the export record cannot be read");
+        CheckServable(addOn_.exports);
         addOn_.resources = addOn_.library->ResourceModule();
         journal.Record("load", name + " built for host version " + Hex(addOn_.exports.hostVersionWord) + " (" +
                                    std::to_string(addOn_.exports.hostVersionNumber) + ")");

@@ -67,8 +67,10 @@ GSErrCode ObjectSettingsService(const void* type)
             runtime.journal.Record("unanswered", "object settings dialog offers no part " + *answer->part);
             return APIERR_GENERAL;
         }
-        tool.object = {part->uniqueId, {}, defaults.object.position, defaults.object.level, defaults.object.angle,
-                       defaults.object.mirrored, part->a, part->b};
+        // Another part starts from its own defaults; the tool's own part keeps its settings.
+        if (part->uniqueId != defaults.object.libraryPart)
+            tool.object = {part->uniqueId, {}, defaults.object.position, defaults.object.level,
+                           defaults.object.angle, defaults.object.mirrored, part->a, part->b};
     }
     Model::ParameterList parameters = project.ParametersOf(tool);
     for (const auto& [name, value] : answer->parameters) {

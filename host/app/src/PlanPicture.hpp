@@ -1,7 +1,7 @@
 #pragma once
 // The picture of the current window's plan: what a saved view shows.
 
-#include "Host/Jpeg.hpp"
+#include "GX/Jpeg.hpp"
 #include "Model/Project.hpp"
 #include "api/View.hpp"
 

@@ -7,6 +7,7 @@
 #include "GS/Array.hpp"
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
+#include "RS/ResourceModule.hpp"
 #include "api/AddOn.hpp"
 #include "api/Attributes.hpp"
 #include "api/Databases.hpp"
@@ -19,7 +20,6 @@
 #include "api/Parameters.hpp"
 #include "api/PointInput.hpp"
 #include "api/Preferences.hpp"
-#include "api/Resources.hpp"
 #include "api/ServiceCodes.hpp"
 #include "api/Types.hpp"
 #include "api/UserControls.hpp"
@@ -135,11 +135,3 @@ GSErrCode ACAPI_Element_SetUserData(const API_Elem_Head* head, const API_Element
 // The element's user data in a new handle, which the caller frees; an error when it carries none.
 GSErrCode ACAPI_Element_GetUserData(const API_Elem_Head* head, API_ElementUserData* userData);
 
-// The kit's side of the connection to the host.
-namespace AddOnKit {
-
-bool IsHostConnected();
-void SetHostContext(UInt64 context);
-void ClearHostContext();
-
-}  // namespace AddOnKit

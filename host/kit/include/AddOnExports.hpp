@@ -1,23 +1,23 @@
 #pragma once
-// What each deliverable defines for the kit: its entry wrappers, the host version it is built for,
-// and its compiled-in resource module.
+// What a deliverable hands the kit, in one record: its entry points, the host version it is built for
+// and its compiled-in resource module. The kit reads nothing else of the add-on.
 
+#include "RS/ResourceModule.hpp"
 #include "api/AddOn.hpp"
 #include "api/FunctionTable.hpp"
-#include "api/Resources.hpp"
 
-Int32 ExportedCheckEnvironment(API_EnvirParams* environment);
-GSErrCode ExportedRegisterInterface();
-GSErrCode ExportedInitialize(UInt64 hostContext);
-GSErrCode ExportedFreeData();
-
-struct AddOnTargetHost {
-    UInt32 versionWord;
-    Int32 versionNumber;
+struct AddOnEntryRecord {
+    Int32 (*checkEnvironment)(API_EnvirParams* environment);
+    GSErrCode (*registerInterface)();
+    GSErrCode (*initialize)();
+    GSErrCode (*freeData)();
+    UInt32 hostVersionWord;
+    Int32 hostVersionNumber;
+    const GSResModuleData* resources;
 };
 
-extern const AddOnTargetHost kAddOnTargetHost;
-extern const GSResModuleData kAddOnResources;
+// Defined once by each deliverable.
+extern const AddOnEntryRecord kAddOnEntry;
 
 #define ADDON_EXPORT extern "C" __attribute__((visibility("default")))
 

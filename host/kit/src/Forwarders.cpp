@@ -2,6 +2,7 @@
 
 #include "ACAPI.hpp"
 #include "AddOnExports.hpp"
+#include "CallbackTrampolines.hpp"
 #include "Connection.hpp"
 
 namespace {
@@ -15,8 +16,6 @@ GSErrCode Forward(Args... args)
     return (table->*Member)(AddOnKit::Context(), args...);
 }
 
-GSErrCode RunBody(const void* closure) { return (*static_cast<const std::function<GSErrCode()>*>(closure))(); }
-
 }  // namespace
 
 GSErrCode ACAPI_KeepInMemory(bool keepIn) { return Forward<&API_HostFunctionTable::keepInMemory>(keepIn); }
@@ -26,7 +25,7 @@ GSErrCode ACAPI_GetOwnLocation(IO::Location* ownFileLoc)
     return Forward<&API_HostFunctionTable::getOwnLocation>(ownFileLoc);
 }
 
-GSResModule ACAPI_GetOwnResModule() { return &kAddOnResources; }
+GSResModule ACAPI_GetOwnResModule() { return kAddOnEntry.resources; }
 
 GSErrCode ACAPI_WriteReport(const GS::UniString& text, bool withDial)
 {
@@ -40,29 +39,33 @@ GSErrCode ACAPI_Register_Menu(Int16 menuStrResID, Int16 promptStrResID, Int32 me
 
 GSErrCode ACAPI_Install_MenuHandler(Int16 menuStrResID, APIMenuCommandProc* handlerProc)
 {
-    return Forward<&API_HostFunctionTable::installMenuHandler>(menuStrResID, handlerProc);
+    return Forward<&API_HostFunctionTable::installMenuHandler>(menuStrResID,
+                                                               AddOnKit::GuardMenuHandler(menuStrResID, handlerProc));
 }
 
 GSErrCode ACAPI_Notify_InstallElementObserver(APIElementEventHandlerProc* handlerProc)
 {
-    return Forward<&API_HostFunctionTable::installElementObserver>(handlerProc);
+    return Forward<&API_HostFunctionTable::installElementObserver>(AddOnKit::GuardElementObserver(handlerProc));
 }
 
 GSErrCode ACAPI_Notify_CatchSelectionChange(APISelectionChangeHandlerProc* handlerProc)
 {
-    return Forward<&API_HostFunctionTable::catchSelectionChange>(handlerProc);
+    return Forward<&API_HostFunctionTable::catchSelectionChange>(AddOnKit::GuardSelectionHandler(handlerProc));
 }
 
 GSErrCode ACAPI_RegisterModelessWindow(Int32 referenceID, APIPaletteControlCallBackProc* callBackProc,
                                        Int32 controlFlags, const API_Guid& paletteGuid)
 {
-    return Forward<&API_HostFunctionTable::registerModelessWindow>(referenceID, callBackProc, controlFlags,
-                                                                   &paletteGuid);
+    return Forward<&API_HostFunctionTable::registerModelessWindow>(
+        referenceID, AddOnKit::GuardPaletteCallBack(referenceID, callBackProc), controlFlags, &paletteGuid);
 }
 
 GSErrCode ACAPI_UnregisterModelessWindow(Int32 referenceID)
 {
-    return Forward<&API_HostFunctionTable::unregisterModelessWindow>(referenceID);
+    const GSErrCode result = Forward<&API_HostFunctionTable::unregisterModelessWindow>(referenceID);
+    if (result == NoError)
+        AddOnKit::ForgetPaletteCallBack(referenceID);
+    return result;
 }
 
 GSErrCode ACAPI_Environment(API_ServiceCode code, void* par1, void* par2, void* par3)
@@ -77,6 +80,10 @@ GSErrCode ACAPI_Element_Tool(const API_Elem_Head* heads, Int32 count, API_Servic
 
 GSErrCode ACAPI_Interface(API_ServiceCode code, void* par1, void* par2, void* par3)
 {
+    if (code == InterfaceCode::IPOI && par1 != nullptr) {
+        const AddOnKit::GuardedFeedback feedback(*static_cast<API_GetPointType*>(par1));
+        return Forward<&API_HostFunctionTable::interfaceService>(code, par1, par2, par3);
+    }
     return Forward<&API_HostFunctionTable::interfaceService>(code, par1, par2, par3);
 }
 
@@ -99,7 +106,7 @@ GSErrCode ACAPI_Element_Select(const GS::Array<API_Neig>& selNeigs, bool add)
 
 GSErrCode ACAPI_CallUndoableCommand(const GS::UniString& undoString, const std::function<GSErrCode()>& body)
 {
-    return Forward<&API_HostFunctionTable::callUndoableCommand>(&undoString, &RunBody,
+    return Forward<&API_HostFunctionTable::callUndoableCommand>(&undoString, &AddOnKit::RunUndoableBody,
                                                                 static_cast<const void*>(&body));
 }
 

@@ -1,4 +1,4 @@
-#include "HostElementJson.hpp"
+#include "Model/HostElementJson.hpp"
 
 #include "GS/Guid.hpp"
 #include "Model/ProjectFile.hpp"
@@ -24,29 +24,6 @@ API_Guid GuidOf(const JsonField& node)
 }
 
 std::string TextOf(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
-
-// Every contour ends after the one before, at a coordinate the polygon has, with at least three
-// corners; arcs join coordinates.
-Polygon PolygonFromJson(const JsonField& node)
-{
-    Polygon polygon;
-    for (const JsonField& coord : node.At("coords").Elements())
-        polygon.coords.push_back(CoordOf(coord));
-    const auto last = static_cast<Int32>(polygon.coords.size()) - 1;
-    const JsonField ends = node.At("ends");
-    for (const JsonField& end : ends.Elements(1, polygon.coords.size())) {
-        const auto number = static_cast<Int32>(end.IntegerWithin(polygon.contourEnds.back() + 3, last));
-        polygon.contourEnds.push_back(number);
-    }
-    if (const auto arcs = node.Find("arcs")) {
-        for (const JsonField& arc : arcs->Elements()) {
-            const auto fields = arc.Elements(3);
-            polygon.arcs.push_back({static_cast<Int32>(fields[0].IntegerWithin(1, last)),
-                                    static_cast<Int32>(fields[1].IntegerWithin(1, last)), fields[2].Number()});
-        }
-    }
-    return polygon;
-}
 
 json PolygonToJson(const Polygon& polygon)
 {
@@ -98,6 +75,29 @@ void WallToJson(const Wall& wall, json& node)
 }
 
 }  // namespace
+
+// Every contour ends after the one before, at a coordinate the polygon has, with at least three
+// corners; arcs join coordinates.
+Polygon PolygonFromJson(const JsonField& node)
+{
+    Polygon polygon;
+    for (const JsonField& coord : node.At("coords").Elements())
+        polygon.coords.push_back(CoordOf(coord));
+    const auto last = static_cast<Int32>(polygon.coords.size()) - 1;
+    const JsonField ends = node.At("ends");
+    for (const JsonField& end : ends.Elements(1, polygon.coords.size())) {
+        const auto number = static_cast<Int32>(end.IntegerWithin(polygon.contourEnds.back() + 3, last));
+        polygon.contourEnds.push_back(number);
+    }
+    if (const auto arcs = node.Find("arcs")) {
+        for (const JsonField& arc : arcs->Elements()) {
+            const auto fields = arc.Elements(3);
+            polygon.arcs.push_back({static_cast<Int32>(fields[0].IntegerWithin(1, last)),
+                                    static_cast<Int32>(fields[1].IntegerWithin(1, last)), fields[2].Number()});
+        }
+    }
+    return polygon;
+}
 
 void HostElementFromJson(const JsonField& node, Element& element)
 {

@@ -6,7 +6,7 @@
 
 #include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
-#include "HostElementJson.hpp"
+#include "Model/HostElementJson.hpp"
 #include "Model/JsonField.hpp"
 #include "Model/LibraryContainer.hpp"
 #include "ParameterJson.hpp"

@@ -25,8 +25,15 @@ struct API_EnvirParams {
     API_AddOnInfo addOnInfo;
 };
 
-// The record the host fetches from the add-on with GetExportedFuncAddrs.
+// The record the host fetches from the add-on with GetExportedFuncAddrs. It begins with its own
+// version and size, so that a host can tell a record it cannot read before it reads any more of it,
+// and names the version of the function table the add-on was built against.
+inline constexpr UInt32 kExportRecordVersion = 1;
+
 struct API_ExportRecord {
+    UInt32 version;               // kExportRecordVersion of the build
+    UInt32 size;                  // sizeof(API_ExportRecord) of the build
+    UInt32 functionTableVersion;  // kFunctionTableVersion of the build
     Int32 (*checkEnvironment)(API_EnvirParams* environment);
     GSErrCode (*registerInterface)();
     GSErrCode (*initialize)(UInt64 hostContext);

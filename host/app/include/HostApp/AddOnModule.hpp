@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "RS/ResourceModule.hpp"
 #include "api/AddOn.hpp"
 #include "api/FunctionTable.hpp"
-#include "api/Resources.hpp"
 
 namespace Host {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "GS/UniString.hpp"
-#include "api/Resources.hpp"
+#include "RS/ResourceModule.hpp"
 
 using DGUserData = std::intptr_t;
 using DGMessageData = std::intptr_t;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "FTM/FileTypeManager.hpp"
+#include "GS/Definitions.hpp"
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
-#include "api/Types.hpp"
 
 namespace DG {
 

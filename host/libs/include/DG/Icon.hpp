@@ -1,8 +1,8 @@
 #pragma once
 // An icon of an add-on's resource module, loaded by its id from the module's PNG file "<id>.png".
 
-#include "api/Resources.hpp"
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
+#include "RS/ResourceModule.hpp"
 
 namespace DG {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Host/Jpeg.hpp"
+#include "GX/Jpeg.hpp"
 
 namespace DG {
 

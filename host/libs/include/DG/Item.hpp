@@ -2,7 +2,7 @@
 // The dialog manager's items: the controls and texts placed on a panel. Coordinates are 16-bit, in
 // the panel's client area, x to the right and y downwards.
 
-#include "Host/LibraryExport.hpp"
+#include "GS/LibraryExport.hpp"
 
 namespace DG {
 

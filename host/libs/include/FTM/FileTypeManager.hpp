@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 namespace FTM {
 

@@ -1,8 +1,13 @@
 #pragma once
 // Values written on a platform of another byte order, turned into this platform's order in place.
 
-#include "api/Preferences.hpp"
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
+
+// The sign of the platform a record was written on.
+using GSPlatformSign = UInt16;
+
+inline constexpr GSPlatformSign GS_Win_Platform_Sign = 0x5757;  // 'WW': little-endian
+inline constexpr GSPlatformSign GS_Mac_Platform_Sign = 0x4D4D;  // 'MM': big-endian
 
 // A byte reads the same on every platform.
 void IVUByte(GSPlatformSign from, UInt8* value);

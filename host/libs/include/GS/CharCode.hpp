@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 // Character codes of 8-bit texts. Both name the host's default 8-bit code page.
 enum GSCharCode : Int32 {

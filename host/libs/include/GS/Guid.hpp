@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "GS/Definitions.hpp"
 #include "GS/UniString.hpp"
-#include "api/Types.hpp"
 
 namespace GS {
 

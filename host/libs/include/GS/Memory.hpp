@@ -1,7 +1,7 @@
 #pragma once
 // Memory handles: relocatable blocks owned by the host's allocator, whichever side asks for them.
 
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 GSHandle BMAllocateHandle(Int32 size, Int32 flags, Int32 reserved);
 // Resizes a handle, keeping its contents up to the smaller size; answers null when it cannot.

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "GS/Definitions.hpp"
 #include "IO/Location.hpp"
-#include "api/Types.hpp"
 
 namespace IO {
 

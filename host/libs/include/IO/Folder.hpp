@@ -1,9 +1,9 @@
 #pragma once
 // A folder of the file system, whose entries can be enumerated.
 
+#include "GS/Definitions.hpp"
 #include "GS/UniString.hpp"
 #include "IO/Location.hpp"
-#include "api/Types.hpp"
 
 namespace IO {
 

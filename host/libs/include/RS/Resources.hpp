@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "GS/UniString.hpp"
-#include "api/Resources.hpp"
+#include "RS/ResourceModule.hpp"
 
 // Reads an entry (numbered from 1) of a string list as 8-bit text in the default code page, at most
 // bufferSize - 1 bytes and a terminating zero. Answers false when the entry does not exist.

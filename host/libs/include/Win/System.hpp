@@ -1,7 +1,7 @@
 #pragma once
 // The operating-system services add-ons call directly.
 
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 struct HWND__;
 using HWND = HWND__*;

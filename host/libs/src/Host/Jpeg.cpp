@@ -1,4 +1,4 @@
-#include "Host/Jpeg.hpp"
+#include "GX/Jpeg.hpp"
 
 #include <csetjmp>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 namespace Host {
 

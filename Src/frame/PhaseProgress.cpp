@@ -1,6 +1,7 @@
-#include "listing/PhaseProgress.hpp"
+#include "frame/PhaseProgress.hpp"
 
 #include "ACAPI.hpp"
+#include "frame/ProgressWindow.hpp"
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 
@@ -32,5 +33,5 @@ bool PhaseProgress::Continue(Int32 value) const
 void PhaseProgress::CloseWindow() const
 {
     if (!silent_)
-        ACAPI_Interface(InterfaceCode::CPWD);
+        ProgressWindow::Close();
 }

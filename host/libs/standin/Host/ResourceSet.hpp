@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "api/Resources.hpp"
+#include "RS/ResourceModule.hpp"
 #include "api/Types.hpp"
 
 namespace Host {

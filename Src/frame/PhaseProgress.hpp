@@ -1,6 +1,6 @@
 #pragma once
-// One phase of the host's progress window, as a listing phase shows it. A silent run shows nothing
-// and is never cancelled.
+// One phase of the progress window (ProgressWindow.hpp), as a listing phase shows it. A silent run
+// shows nothing and is never cancelled.
 
 #include "api/Types.hpp"
 

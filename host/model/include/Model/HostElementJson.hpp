@@ -18,6 +18,8 @@
 
 namespace Model {
 
+// A polygon as the project file writes it; refuses one that does not hold together.
+Polygon PolygonFromJson(const JsonField& node);
 // Refuse a value of the wrong kind, and a polygon that does not hold together.
 void HostElementFromJson(const JsonField& node, Element& element);
 void HostElementToJson(const Element& element, nlohmann::json& node);

@@ -1,0 +1,27 @@
+#pragma once
+// The session steps in which the user edits the model, and the one that prints an element's
+// parameters:
+// - {"move": {"elements": [GUID, ...], "by": [dx, dy]}}
+// - {"wall end": {"wall": GUID, "to": [x, y]}}
+// - {"slab level": {"slab": GUID, "to": level}}
+// - {"slab polygon": {"slab": GUID, "polygon": {...}}}, the polygon as a project file writes it
+// - {"add window": {"wall": GUID, "position": p, "sill": s, "width": w, "height": h}}
+// - {"delete": [GUID, ...]}
+// - {"print parameters": {"element": GUID, "names": ["et_coords", ...]}}, or with "linked from": GUID
+//   the parameters of every element linked from that one
+// An edit the host refuses (the element on a locked layer, or of another type) is printed as
+// unanswered.
+
+#include <optional>
+#include <string_view>
+
+#include "Model/JsonField.hpp"
+#include "SessionFile.hpp"
+
+namespace HostSim {
+
+// The step of this action, or none when the action is not one of these.
+std::optional<SessionStep> EditStepOf(std::string_view action, const Model::JsonField& value,
+                                      const Model::Project& project);
+
+}  // namespace HostSim

@@ -1,0 +1,42 @@
+#pragma once
+// The basic types and error codes of the host libraries, which the host's programming interface and
+// the add-ons build on.
+
+#include <cstddef>
+#include <cstdint>
+
+using Int8 = std::int8_t;
+using UInt8 = std::uint8_t;
+using Int16 = std::int16_t;
+using UInt16 = std::uint16_t;
+using Int32 = std::int32_t;
+using UInt32 = std::uint32_t;
+using Int64 = std::int64_t;
+using UInt64 = std::uint64_t;
+using GSErrCode = Int32;
+using GSPtr = char*;
+using GSHandle = char**;
+using GSConstHandle = const char* const*;
+using GSSize = Int32;
+
+inline constexpr GSErrCode NoError = 0;
+inline constexpr GSErrCode APIERR_GENERAL = static_cast<GSErrCode>(0x81060001u);
+inline constexpr GSErrCode APIERR_CANCEL = static_cast<GSErrCode>(0x81060003u);
+inline constexpr GSErrCode APIERR_BADPARS = static_cast<GSErrCode>(0x81060004u);
+inline constexpr GSErrCode APIERR_NOSEL = static_cast<GSErrCode>(0x810600CEu);
+inline constexpr GSErrCode APIERR_BADID = static_cast<GSErrCode>(0x81060008u);       // no such element or part
+inline constexpr GSErrCode APIERR_REFUSEDCMD = static_cast<GSErrCode>(0x8106000Bu);  // the element is locked
+
+// The 16 bytes of a GUID as the host stores them; GS::Guid is the libraries' class around them.
+struct API_Guid {
+    UInt32 time_low = 0;
+    UInt16 time_mid = 0;
+    UInt16 time_hi_and_version = 0;
+    UInt8 clock_seq_hi_and_reserved = 0;
+    UInt8 clock_seq_low = 0;
+    UInt8 node[6] = {};
+
+    friend bool operator==(const API_Guid&, const API_Guid&) = default;
+};
+
+inline constexpr API_Guid APINULLGuid{};

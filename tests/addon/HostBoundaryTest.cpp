@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ACAPI.hpp"
+#include "AddOnExports.hpp"
+#include "HostApp/Application.hpp"
+#include "HostRecords.hpp"
+#include "LinkedAddOn.hpp"
+
+namespace {
+
+using Tests::Reports;
+
+// The linked add-on with a changed export record, as a build made against other headers hands it over.
+class BuildWithRecord final : public Host::AddOnModule {
+public:
+    BuildWithRecord(std::function<void(API_ExportRecord&)> change, int& tablesHandedOver)
+        : change_(std::move(change)), tablesHandedOver_(tablesHandedOver)
+    {
+    }
+    const std::filesystem::path& File() const override { return linked_.File(); }
+    GSErrCode GetExportedFuncAddrs(API_ExportRecord& record) const override
+    {
+        const GSErrCode error = linked_.GetExportedFuncAddrs(record);
+        change_(record);
+        return error;
+    }
+    GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable& table) const override
+    {
+        ++tablesHandedOver_;
+        return linked_.SetImportedFuncAddrs(table);
+    }
+    GSResModule ResourceModule() const override { return linked_.ResourceModule(); }
+
+private:
+    Tests::LinkedAddOn linked_;
+    std::function<void(API_ExportRecord&)> change_;
+    int& tablesHandedOver_;
+};
+
+struct UnservableCase {
+    std::string name;
+    std::function<void(API_ExportRecord&)> change;
+    std::string reason;
+};
+
+class UnservableBuild : public testing::TestWithParam<UnservableCase> {};
+
+TEST_P(UnservableBuild, IsRefusedWithItsReasonAndNeverRuns)
+{
+    Host::Application host;
+    int tablesHandedOver = 0;
+    EXPECT_FALSE(host.Load(std::make_unique<BuildWithRecord>(GetParam().change, tablesHandedOver)));
+    EXPECT_FALSE(host.IsLoaded());
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("load"),
+              std::vector<std::string>{"cannot load Tolvane_AC22_int.so: " + GetParam().reason});
+    EXPECT_EQ(tablesHandedOver, 0);
+    EXPECT_TRUE(Host::Runtime::Get().journal.TextsOf("add-on").empty()) << "CheckEnvironment ran";
+}
+
+const std::string kServed = "; this host serves versions 1 to " + std::to_string(kFunctionTableVersion);
+const std::string kRecordRead = " is not the version " + std::to_string(kExportRecordVersion) + " record of " +
+                                std::to_string(sizeof(API_ExportRecord)) + " bytes this host reads";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, UnservableBuild,
+    testing::Values(UnservableCase{"OlderFunctionTable", [](API_ExportRecord& r) { r.functionTableVersion = 0; },
+                                   "it was built for function table version 0" + kServed},
+                    UnservableCase{"NewerFunctionTable",
+                                   [](API_ExportRecord& r) { r.functionTableVersion = kFunctionTableVersion + 1; },
+                                   "it was built for function table version " +
+                                       std::to_string(kFunctionTableVersion + 1) + kServed},
+                    UnservableCase{"OtherRecordVersion",
+                                   [](API_ExportRecord& r) { r.version = kExportRecordVersion + 1; },
+                                   "its export record (version " + std::to_string(kExportRecordVersion + 1) + ", " +
+                                       std::to_string(sizeof(API_ExportRecord)) + " bytes)" + kRecordRead},
+                    UnservableCase{"ShorterRecord", [](API_ExportRecord& r) { r.size = sizeof(API_ExportRecord) - 8; },
+                                   "its export record (version " + std::to_string(kExportRecordVersion) + ", " +
+                                       std::to_string(sizeof(API_ExportRecord) - 8) + " bytes)" + kRecordRead}),
+    [](const testing::TestParamInfo<UnservableCase>& c) { return c.param.name; });
+
+TEST(HostBoundary, TheKitRefusesATableThatLacksItsEntries)
+{
+    Host::Application host;
+    ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
+    API_HostFunctionTable older{};
+    older.version = kFunctionTableVersion - 1;
+    older.size = sizeof(API_HostFunctionTable);
+    API_HostFunctionTable shorter{};
+    shorter.version = kFunctionTableVersion;
+    shorter.size = sizeof(API_HostFunctionTable) - sizeof(void*);
+    for (const API_HostFunctionTable* table : {&older, &shorter})
+        EXPECT_EQ(SetImportedFuncAddrs(table), APIERR_GENERAL);
+    EXPECT_EQ(ACAPI_KeepInMemory(true), APIERR_GENERAL) << "the refused table is not used";
+}
+
+[[noreturn]] void Throw() { throw std::runtime_error("the add-on's own failure"); }
+
+GSErrCode ThrowingMenuHandler(const API_MenuParams*) { Throw(); }
+GSErrCode ThrowingSelectionHandler(const API_Neig*) { Throw(); }
+
+struct EscapeCase {
+    std::string name;
+    std::function<GSErrCode(Host::Application& host)> run;  // answers what reached the host, where it can tell
+    std::string entry;
+};
+
+class EscapingException : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapingException, EndsAtTheKitAsTheGeneralErrorAndAReport)
+{
+    Host::Application host;
+    ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
+    EXPECT_EQ(GetParam().run(host), APIERR_GENERAL);
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{"Unexpected error in " + GetParam().entry + ": the add-on's own failure"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trampolines, EscapingException,
+    testing::Values(EscapeCase{"UndoableBody",
+                               [](Host::Application& host) {
+                                   const GSErrCode answer =
+                                       ACAPI_CallUndoableCommand(u"Step", []() -> GSErrCode { Throw(); });
+                                   EXPECT_TRUE(host.Undo().Steps().empty()) << "the step is rolled back";
+                                   return answer;
+                               },
+                               "the undoable command"},
+                    EscapeCase{"MenuHandler",
+                               [](Host::Application& host) {
+                                   const Host::RegisteredMenu& menu = host.AddOn().menus.front();
+                                   EXPECT_EQ(ACAPI_Install_MenuHandler(menu.menuId, ThrowingMenuHandler), NoError);
+                                   API_MenuParams params{{menu.menuId, 1}};
+                                   return menu.handler(&params);
+                               },
+                               "the menu command handler"},
+                    EscapeCase{"SelectionHandler",
+                               [](Host::Application& host) {
+                                   EXPECT_EQ(ACAPI_Notify_CatchSelectionChange(ThrowingSelectionHandler), NoError);
+                                   const API_Neig none;
+                                   return host.AddOn().selectionHandler(&none);
+                               },
+                               "the selection-change handler"}),
+    [](const testing::TestParamInfo<EscapeCase>& c) { return c.param.name; });
+
+}  // namespace
