@@ -19,7 +19,7 @@ Int16 SelectMessage(Int32 elementType)
 // where there is one).
 std::optional<GS::Array<API_Guid>> SelectedHosts(Int32 elementType)
 {
-    const SelectionRead selection = ReadSelection(false);
+    const SelectionRead selection = ReadSelection();
     if (selection.error != NoError && selection.error != APIERR_NOSEL)
         return std::nullopt;
     if (selection.error == APIERR_NOSEL || selection.entries.empty()) {

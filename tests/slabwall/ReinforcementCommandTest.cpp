@@ -89,6 +89,18 @@ TEST_F(ReinforcementCommand, RefusesASelectionItCannotReinforce)
     }
 }
 
+TEST_F(ReinforcementCommand, PassesOverPartlySelectedElements)
+{
+    const API_Guid whole = Slab();
+    const API_Guid partly = Slab();
+    project.Select({partly, whole});
+    host.Project().partlySelected = {partly};
+    DefineOneMeshLayer();
+    ClickSlab();
+    EXPECT_EQ(project.Element(whole).links, Objects());
+    EXPECT_TRUE(project.Element(partly).links.empty());
+}
+
 TEST_F(ReinforcementCommand, AcceptsWallsWithinTheSlantTolerance)
 {
     const API_Guid wall = Wall({.begin = {0, 0}, .end = {5, 0}, .profileKind = 3, .slantAlpha = kVertical + 0.00009,

@@ -86,7 +86,7 @@ Polygon PolygonFromJson(const JsonField& node)
     const auto last = static_cast<Int32>(polygon.coords.size()) - 1;
     const JsonField ends = node.At("ends");
     for (const JsonField& end : ends.Elements(1, polygon.coords.size())) {
-        const auto number = static_cast<Int32>(end.IntegerWithin(polygon.contourEnds.back() + 3, last));
+        const auto number = static_cast<Int32>(end.IntegerWithin(polygon.contourEnds.back() + 4, last));
         polygon.contourEnds.push_back(number);
     }
     if (const auto arcs = node.Find("arcs")) {
