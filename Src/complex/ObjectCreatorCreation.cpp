@@ -8,9 +8,9 @@
 #include "complex/ComplexElementBlocks.hpp"
 #include "complex/DetailDrawing.hpp"
 #include "complex/DetailNaming.hpp"
+#include "complex/NewObject.hpp"
 #include "complex/NormalizeGroupCoordinates.hpp"
 #include "complex/ObjectCreator.hpp"
-#include "frame/FeedbackGlyphs.hpp"
 #include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
@@ -25,41 +25,7 @@
 
 namespace {
 
-// Entries of the message list.
-
 constexpr std::size_t kUndoNameBytes = 255;
-
-// A new object for the host: an element record and a memo, released with it.
-struct NewObject {
-    API_Element element{};
-    MemoOwner memo;
-};
-
-// Fills the new object from the object tool's defaults with the part's own default parameters, on
-// the layer at the position, unrotated. Answers the message of what failed, or 0.
-Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position, NewObject& object)
-{
-    const LibraryPartId& id = LibraryPartIdOf(part);
-    Int32 libInd = 0;
-    if (SearchLibraryPart(id, libInd) != NoError)
-        return id.missingMessage;
-    object.element.header.typeID = API_ObjectID;
-    if (ACAPI_Element_GetDefaults(&object.element, &object.memo.Memo()) != NoError)
-        return MessageEntry::kNoDefaults;
-    object.element.object.libInd = libInd;
-    object.element.header.layer = layer;
-    object.element.object.angle = 0.0;
-    object.element.object.pos = position;
-    double a = 0.0;
-    double b = 0.0;
-    Int32 count = 0;
-    API_AddParType** defaults = nullptr;
-    if (ACAPI_LibPart_GetParams(libInd, &a, &b, &count, &defaults) != NoError)
-        return MessageEntry::kNoDefaults;
-    ReleaseParameters(object.memo.Memo().params);
-    object.memo.Memo().params = defaults;
-    return 0;
-}
 
 // "<add-on name> <kind word>", at most 255 bytes.
 GS::UniString UndoNameOf(ComplexElementKind kind)
@@ -132,15 +98,11 @@ bool PlaceComplexObject(const std::string& id, ComplexElementKind kind, Int16 la
 bool PlaceCuttingList(const std::string& id, ComplexElementKind kind, Int16 layer, const IronGroups& groups,
                       const GS::UniString& undoName)
 {
-    bool rebuild = true;
-    ACAPI_Automate(AutomateCode::RBLD, &rebuild);
-    API_GetPointType point;
-    point.prompt = GS::UniString(GetResString(ResId::kMessages, MessageEntry::kClickToPlaceList), CC_Default);
-    point.feedback = DrawListFeedback;
-    if (ACAPI_Interface(InterfaceCode::IPOI, &point) != NoError)
+    API_Coord position;
+    if (!AskCuttingListPosition(position))
         return true;
     NewObject list;
-    if (const Int16 message = PrepareNewObject(LibraryPart::List, layer, {point.pos.x, point.pos.y}, list)) {
+    if (const Int16 message = PrepareNewObject(LibraryPart::List, layer, position, list)) {
         ReportMessage(message);
         return false;
     }

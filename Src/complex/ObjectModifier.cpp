@@ -6,7 +6,8 @@
 bool ObjectModifier::Modify()
 {
     MemberPartIndices parts;
-    return FindMemberParts(ComplexCommand::Edit, parts) && CheckComplexSelection(kind, ComplexCommand::Edit, parts);
+    return FindMemberParts(ComplexCommand::Edit, parts) && CheckComplexSelection(kind, ComplexCommand::Edit, parts) &&
+           EditCheckedSelection();
 }
 
 bool ObjectModifier::CollectExistingIds(std::vector<std::string>& ids) const { return CollectIdsInUse(ids); }

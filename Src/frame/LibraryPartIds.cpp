@@ -76,3 +76,9 @@ std::optional<LibraryPart> LibraryPartWithUniqueId(std::string_view uniqueId)
     }
     return std::nullopt;
 }
+
+std::optional<LibraryPart> LibraryPartOf(Int32 libInd)
+{
+    const std::optional<std::string> uniqueId = LibraryPartUniqueId(libInd);
+    return uniqueId ? LibraryPartWithUniqueId(*uniqueId) : std::nullopt;
+}

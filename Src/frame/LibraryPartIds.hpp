@@ -39,3 +39,6 @@ bool HasMainGuid(std::string_view uniqueId, const LibraryPartId& id);
 std::optional<std::string> LibraryPartUniqueId(Int32 libInd);
 // The first of the nine parts whose main GUID the unique ID starts with, if any.
 std::optional<LibraryPart> LibraryPartWithUniqueId(std::string_view uniqueId);
+// Which of the nine parts the library part with this library index is; nothing when the part cannot
+// be read or is none of them.
+std::optional<LibraryPart> LibraryPartOf(Int32 libInd);

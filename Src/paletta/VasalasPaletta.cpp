@@ -3,6 +3,7 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "complex/CreateCommands.hpp"
+#include "complex/EditCommands.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/CuttingListCommand.hpp"
@@ -209,7 +210,7 @@ void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
 }
 
 // Runs the command of the clicked push menu's row that its shown item selects, after the palette's
-// prologue: Create starts the row's create command; Edit runs the prologue only. A click toggles the
+// prologue: Create starts the row's create command, Edit its edit command. A click toggles the
 // check state, which is set again: the push menus stay checked.
 void VasalasPaletta::PushMenuCheckChanged(const DG::PushMenuCheckChangeEvent& ev)
 {
@@ -221,17 +222,16 @@ void VasalasPaletta::PushMenuCheckChanged(const DG::PushMenuCheckChangeEvent& ev
     const std::shared_ptr<DG::PushMenuCheck> pushMenu = row->pushMenu;
     const Int32 rowNumber = static_cast<Int32>(row - rows_.data());
     RunWithPrologue([pushMenu, rowNumber] {
-        if (pushMenu->GetSelectedItem() != CreateItem)
-            return;
+        const bool create = pushMenu->GetSelectedItem() == CreateItem;
         switch (rowNumber) {
         case CrowningRow:
-            CreateCrowning();
+            create ? CreateCrowning() : EditCrowning();
             break;
         case BeamRow:
-            CreateBeam();
+            create ? CreateBeam() : EditBeam();
             break;
         case ColumnRow:
-            CreateColumn();
+            create ? CreateColumn() : EditColumn();
             break;
         default:
             break;

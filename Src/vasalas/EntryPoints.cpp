@@ -5,6 +5,7 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "Win/System.hpp"
+#include "complex/ComplexElementImage.hpp"
 #include "frame/AddOnVersion.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/ResourceIds.hpp"
@@ -77,6 +78,7 @@ GSErrCode RegisterInterface()
 
 GSErrCode Initialize()
 {
+    ForgetReportedPictureFailure();
     const GSErrCode error = InstallHandlers();
     ACAPI_KeepInMemory(true);
     return error;

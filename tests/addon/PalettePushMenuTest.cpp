@@ -6,12 +6,16 @@
 #include "Host/Runtime.hpp"
 #include "HostRecords.hpp"
 #include "PaletteFixture.hpp"
+#include "ProjectBuilder.hpp"
 
 namespace {
 
 using Tests::Reports;
 
 constexpr const char* kColumnNeedsMembers = "Select a minimum of 4 rebars and one stirrup!";
+constexpr const char* kNoMeshInAnEdit = "Do not highlight any of the mesh elements!";
+constexpr const char* kOnlyMembersInACreation =
+    "Complex elements can only contain bars, stirrups and concrete blocks!";
 
 // The user at the palette's push menus, with nothing selected: a create command then stops at its
 // selection rules with its message, which shows that it ran.
@@ -58,16 +62,19 @@ TEST_F(PalettePushMenus, AClickStartsTheShownItemsCommandAndLeavesThePushMenuChe
     }
 }
 
-TEST_F(PalettePushMenus, EditRunsNoCommandYetUntilCreateIsChosenAgain)
+// A selected mesh tells the commands apart: an edit command refuses it with its own message.
+TEST_F(PalettePushMenus, EditRunsTheEditCommandAtEveryClickUntilCreateIsChosenAgain)
 {
+    project.Select({project.Place(Tests::Part::Mesh)});
     DG::PushMenuCheck& beam = PushMenu(VasalasPaletta::BeamRow);
     ASSERT_TRUE(user.Choose(beam.GetId(), VasalasPaletta::EditItem));
     ASSERT_TRUE(user.Click(beam.GetId()));
-    EXPECT_TRUE(Reports().empty());
+    EXPECT_EQ(Reports(), std::vector<std::string>(2, kNoMeshInAnEdit));
     EXPECT_EQ(beam.GetSelectedItem(), VasalasPaletta::EditItem);
     EXPECT_TRUE(beam.IsChecked());
+    Host::Runtime::Get().journal.Clear();
     ASSERT_TRUE(user.Choose(beam.GetId(), VasalasPaletta::CreateItem));
-    EXPECT_EQ(Reports(), std::vector<std::string>{kColumnNeedsMembers});
+    EXPECT_EQ(Reports(), std::vector<std::string>{kOnlyMembersInACreation});
 }
 
 TEST_F(PalettePushMenus, AFailedLibraryCheckRunsNothingAndLeavesThePushMenuAsItWas)

@@ -1,0 +1,159 @@
+#include "complex/DetailCopySync.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+
+#include "ACAPI.hpp"
+#include "CH/CharConversion.hpp"
+#include "GS/Memory.hpp"
+#include "complex/DetailDrawing.hpp"
+#include "complex/DetailNaming.hpp"
+#include "complex/WindowSwitch.hpp"
+#include "frame/ElementMask.hpp"
+#include "frame/LibraryPartIds.hpp"
+#include "frame/MemoOwner.hpp"
+#include "frame/MessageCatalogue.hpp"
+#include "frame/Report.hpp"
+
+namespace {
+
+// A member as read from the model before the window changes: its record, its whole memo, and whether
+// the drawing holds a copy of it.
+struct Member {
+    API_Element record{};
+    MemoOwner memo;
+    bool hasCopy = false;
+
+    explicit Member(const API_Guid& guid) : memo(guid, APIMemoMask_All)
+    {
+        record.header.typeID = API_ObjectID;
+        record.header.guid = guid;
+        ACAPI_Element_Get(&record);
+    }
+};
+
+std::u16string Utf16(const std::string& text) { return GS::UniString(text.c_str(), CC_Default).Text(); }
+
+// The name or reference ID field: at most 255 units and the zero, never cut inside a pair.
+void SetInlineName(char16_t (&field)[API_UniLongNameLen], const std::string& text)
+{
+    CHANSI2Unicode(text.c_str(), static_cast<Int32>(text.size()), field, API_UniLongNameLen, CC_Default);
+}
+
+std::optional<API_DatabaseInfo> FindDetailDrawing(const std::string& id)
+{
+    GS::Array<API_DatabaseUnId> drawings;
+    if (ACAPI_Database(DatabaseCode::GDDI, &drawings) != NoError)
+        return std::nullopt;
+    const std::u16string reference = Utf16(id);
+    for (const API_DatabaseUnId& drawing : drawings) {
+        API_DatabaseInfo info{};
+        info.typeID = APIWind_DetailID;
+        info.databaseUnId = drawing.elemSetId;
+        if (ACAPI_Database(DatabaseCode::GDBI, &info) == NoError && std::u16string(info.ref) == reference)
+            return info;
+    }
+    return std::nullopt;
+}
+
+// Whether the object is a copy the edit keeps in step: a rebar, single rebar, stirrup or concrete
+// block.
+bool IsMemberPart(Int32 libInd)
+{
+    const std::optional<LibraryPart> part = LibraryPartOf(libInd);
+    return part == LibraryPart::Rebar || part == LibraryPart::SingleRebar || part == LibraryPart::Stirrup ||
+           part == LibraryPart::Concrete;
+}
+
+// The member an object of the drawing is a copy of: the first 16 bytes of its user data. Nothing
+// for an object without user data or with less than a GUID of it.
+std::optional<API_Guid> LinkedMemberOf(const API_Elem_Head& head)
+{
+    API_ElementUserData userData;
+    if (ACAPI_Element_GetUserData(&head, &userData) != NoError)
+        return std::nullopt;
+    const GS::HandleOwner bytes(userData.dataHdl);
+    if (bytes.Get() == nullptr || BMGetHandleSize(bytes.Get()) < static_cast<Int32>(sizeof(API_Guid)))
+        return std::nullopt;
+    API_Guid member;
+    std::memcpy(&member, *bytes.Get(), sizeof member);
+    return member;
+}
+
+// The copy takes every field and parameter of its member but its own GUID, at the member's place
+// less the corner, in no group.
+void UpdateCopy(const API_Guid& copy, Member& member, const API_Coord& corner)
+{
+    API_Element record = member.record;
+    record.header.guid = copy;
+    record.header.groupGuid = APINULLGuid;
+    record.object.pos.x -= corner.x;
+    record.object.pos.y -= corner.y;
+    API_Element everyField;
+    MarkEveryField(everyField);
+    ACAPI_Element_Change(&record, &everyField, &member.memo.Memo(), APIMemoMask_All, true);
+}
+
+void DeleteObject(const API_Elem_Head& head)
+{
+    API_Elem_Head one = head;
+    API_Elem_Head* heads = &one;
+    ACAPI_Element_Delete(&heads, 1);
+}
+
+}  // namespace
+
+std::optional<API_DatabaseInfo> FindOrCreateDetailDrawing(const std::string& id, ComplexElementKind kind)
+{
+    if (std::optional<API_DatabaseInfo> existing = FindDetailDrawing(id))
+        return existing;
+    API_DatabaseInfo drawing{};
+    drawing.typeID = APIWind_DetailID;
+    SetInlineName(drawing.name, DetailDrawingName(id, kind));
+    SetInlineName(drawing.ref, id);
+    if (ACAPI_Database(DatabaseCode::NDAT, &drawing) != NoError) {
+        ReportMessage(MessageEntry::kCannotCreateDetail);
+        return std::nullopt;
+    }
+    return drawing;
+}
+
+bool SynchronizeDetailCopies(const IronGroups& groups, const API_DatabaseInfo& drawing, const API_Coord& corner)
+{
+    std::deque<Member> members;
+    for (const auto& group : groups) {
+        for (const IronProperties* member : group->members)
+            members.emplace_back(member->elementGuid);
+    }
+    const WindowSwitch inDrawing(drawing);
+    if (!inDrawing.Switched())
+        return true;
+    GS::Array<API_Guid> objects;
+    if (ACAPI_Element_GetElemList(API_ObjectID, &objects) != NoError)
+        return false;
+    for (const API_Guid& object : objects) {
+        API_Element copy{};
+        copy.header.typeID = API_ObjectID;
+        copy.header.guid = object;
+        if (ACAPI_Element_Get(&copy) != NoError || !IsMemberPart(copy.object.libInd))
+            continue;
+        const std::optional<API_Guid> linked = LinkedMemberOf(copy.header);
+        if (!linked)
+            continue;
+        const auto member = std::find_if(members.begin(), members.end(),
+                                         [&linked](const Member& m) { return m.record.header.guid == *linked; });
+        if (member == members.end()) {
+            DeleteObject(copy.header);
+            continue;
+        }
+        UpdateCopy(object, *member, corner);
+        member->hasCopy = true;
+    }
+    for (Member& member : members) {
+        if (!member.hasCopy)
+            CopyMemberToDetail(member.record, member.memo.Memo(), corner, drawing.databaseUnId);
+        ReleaseMemo(member.memo.Memo());
+    }
+    return true;
+}
