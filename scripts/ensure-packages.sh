@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
-packages=(cmake g++ make libgtest-dev libgmock-dev nlohmann-json3-dev libpolyclipping-dev libjpeg-dev)
+packages=(cmake g++ make libgtest-dev libgmock-dev nlohmann-json3-dev libpolyclipping-dev libjpeg-dev libbenchmark-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -41,7 +41,9 @@ std::optional<Int16> RewriteTarget(const API_Guid& target, const std::string& id
         return std::nullopt;
     MemoOwner memo(target, APIMemoMask_All);
     SetElementIdText(memo.Memo(), id);
-    WriteComplexElementBlock(memo.Memo().params, id, kind, groups);
+    // A block that cannot be written whole is not handed to the element: it would be half-written.
+    if (memo.Result() != NoError || WriteComplexElementBlock(memo.Memo().params, id, kind, groups) != NoError)
+        return element.header.layer;
     // The change writes the parameters and the element ID text with them.
     API_Element everyField;
     MarkEveryField(everyField);

@@ -1,6 +1,7 @@
 #include "listing/IdSortKey.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -42,6 +43,11 @@ Int32 IdSortKey::Compare(const IdSortKey& other) const
             return digits_.size() < other.digits_.size() ? -1 : 1;
         return SignOf(digits_.compare(other.digits_));
     }
+    return CompareAsText(other);
+}
+
+Int32 IdSortKey::CompareAsText(const IdSortKey& other) const
+{
     if (const Int32 folded = SignOf(foldedText_.compare(other.foldedText_)); folded != 0)
         return folded;
     return SignOf(text_.compare(other.text_));
@@ -49,11 +55,24 @@ Int32 IdSortKey::Compare(const IdSortKey& other) const
 
 bool OrdersConsistently(const std::vector<IdSortKey>& keys)
 {
-    if (keys.empty())
-        return true;
-    if (!keys.front().EndsInDigit())
-        return std::none_of(keys.begin(), keys.end(), [](const IdSortKey& key) { return key.EndsInDigit(); });
-    const std::string& prefix = keys.front().FoldedPrefix();
-    return std::all_of(keys.begin(), keys.end(),
-                       [&prefix](const IdSortKey& key) { return key.EndsInDigit() && key.FoldedPrefix() == prefix; });
+    std::vector<const IdSortKey*> inTextOrder;
+    inTextOrder.reserve(keys.size());
+    for (const IdSortKey& key : keys)
+        inTextOrder.push_back(&key);
+    std::sort(inTextOrder.begin(), inTextOrder.end(),
+              [](const IdSortKey* a, const IdSortKey* b) { return a->CompareAsText(*b) < 0; });
+    // Walks the runs of the classes in dictionary order; a class met again after its run is broken.
+    std::unordered_set<std::string_view> classesPassed;
+    const IdSortKey* runOf = nullptr;
+    for (const IdSortKey* key : inTextOrder) {
+        const bool sameRun = runOf != nullptr && key->EndsInDigit() && key->FoldedPrefix() == runOf->FoldedPrefix();
+        if (sameRun)
+            continue;
+        if (runOf != nullptr)
+            classesPassed.insert(runOf->FoldedPrefix());
+        runOf = key->EndsInDigit() ? key : nullptr;
+        if (runOf != nullptr && classesPassed.count(runOf->FoldedPrefix()) != 0)
+            return false;
+    }
+    return true;
 }

@@ -19,6 +19,9 @@ public:
     // host's comparisons read them.
     Int32 Compare(const IdSortKey& other) const;
 
+    // The dictionary order alone: ignoring case first, then by case.
+    Int32 CompareAsText(const IdSortKey& other) const;
+
     bool EndsInDigit() const { return endsInDigit_; }
     const std::string& FoldedPrefix() const { return foldedPrefix_; }
 
@@ -31,6 +34,11 @@ private:
 };
 
 // Whether the ID order is a strict weak order on these IDs, so that any stable sort gives what the
-// listing's bubble sort gives: when every ID ends in digits after prefixes equal ignoring case, or
-// when none ends in a digit. Other mixtures may order in a circle (A9 < A10 < A5B < A9).
+// listing's bubble sort gives. IDs that end in digits after prefixes equal ignoring case form a
+// class, ordered by number inside it and by dictionary order against every other ID. When each
+// class is one unbroken run of the IDs in dictionary order (no other ID lies between two of its
+// members), every other ID goes before all of a class or after all of it, and the order is the
+// dictionary order of the runs with the numbers inside them: a strict weak order. So it is, among
+// others, when every ID ends in digits under one prefix, or none ends in a digit. Where a class is
+// broken the order may go in a circle (A9 < A10 < A5B < A9).
 bool OrdersConsistently(const std::vector<IdSortKey>& keys);

@@ -8,6 +8,7 @@
 #include "../listing/GroupBuilder.hpp"
 #include "complex/ComplexListUpdate.hpp"
 #include "complex/DetailCopyLink.hpp"
+#include "complex/ObjectModifier.hpp"
 
 namespace {
 
@@ -215,6 +216,17 @@ TEST_F(ComplexListStep, AListOnAnotherLockedLayerIsUnlockedForItsChangeAndLocked
     EXPECT_EQ(std::get<Model::NumberArray>(project.ValueOf(list, "ironData")).columns, 3)
         << "as wide as the widest group that is not concrete";
     EXPECT_EQ(std::get<double>(project.ValueOf(list, "bDataInput")), 1.0);
+}
+
+TEST_F(ComplexListStep, AnElementWhoseContentCannotBeWrittenWholeIsLeftAsItWas)
+{
+    const API_Guid beam = PlaceElement(Part::Beam, u"B1");
+    run_.ironGroups.front()->members.front()->box = {0.0, 0.0, 1.0, 1.0};
+    Host::Runtime::Get().faults.FailNthCallOf("BMReallocHandle", Tests::CallsOf("BMReallocHandle") + 1,
+                                              APIERR_GENERAL);
+    ObjectModifier(ComplexElementKind::Beam).ApplyToComplexElements(run_.ironGroups, {beam}, "B9", APINULLGuid, false);
+    EXPECT_EQ(IdOf(beam), u"B1");
+    EXPECT_EQ(NumbersOf(project.Element(beam), "ironType").rows, 0);
 }
 
 TEST_F(ComplexListStep, AFailingListScriptIsNoSuccessAndTheLayerIsLockedAgain)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Host/CodePage.hpp"
 #include "HostApp/Application.hpp"
 #include "Model/Guids.hpp"
 
@@ -23,66 +24,90 @@ API_Guid AddElement(Host::Application& host, std::u16string elementId)
     Model::Element element;
     element.head = {API_ObjectID, Model::NewGuid(), 1, 0, {}};
     element.elementId = std::move(elementId);
+    element.object.parameters = {{"length", 1.0}, {"mark", u"M"}};
     return host.AddElement(std::move(element)).head.guid;
 }
 
-std::u16string ElementIdOf(Host::Application& host, const API_Guid& guid)
+// An element as a line: its ID text and its parameters.
+std::string Describe(const Model::Element& element)
 {
-    const Model::Element* element = host.Project().FindElement(guid);
-    return element == nullptr ? u"(none)" : element->elementId;
+    std::string text = Host::ToUtf8(element.elementId);
+    for (const Model::Parameter& parameter : element.object.parameters) {
+        text += " " + parameter.name + "=";
+        if (const auto* number = std::get_if<double>(&parameter.value))
+            text += std::to_string(*number);
+        else
+            text += Host::ToUtf8(std::get<std::u16string>(parameter.value));
+    }
+    return text;
 }
 
-// Two elements placed before the command; the command changes the first twice and adds a third.
+// Two elements placed before the command. The command changes the first, then the second, then the
+// first again, and adds a third.
 struct ElementCommand {
     Host::Application host;
-    API_Guid changed = AddElement(host, u"A");
-    API_Guid untouched = AddElement(host, u"B");
+    API_Guid first = AddElement(host, u"A");
+    API_Guid second = AddElement(host, u"B");
     API_Guid added;
 
     GSErrCode Run(GSErrCode answer)
     {
         return RunCommand(host, u"elements", [&] {
-            host.ElementToChange(changed)->elementId = u"A1";
-            host.ElementToChange(changed)->elementId = u"A2";
+            Model::Element* element = host.ElementToChange(first);
+            element->elementId = u"A1";
+            element->object.parameters[0].value = 2.0;
+            host.ElementToChange(second)->object.parameters[1].value = u"N";
+            host.ElementToChange(first)->object.parameters[1].value = u"O";
             added = AddElement(host, u"C");
             return answer;
         });
     }
 
-    std::vector<std::u16string> ElementIds()
+    std::vector<std::string> Elements()
     {
-        std::vector<std::u16string> ids;
+        std::vector<std::string> elements;
         for (const Model::Element& element : host.Project().elements)
-            ids.push_back(element.elementId);
-        return ids;
+            elements.push_back(Describe(element));
+        return elements;
     }
 };
+
+const std::vector<std::string> kBefore = {"A length=1.000000 mark=M", "B length=1.000000 mark=M"};
+const std::vector<std::string> kAfter = {"A1 length=2.000000 mark=O", "B length=1.000000 mark=N",
+                                         "C length=1.000000 mark=M"};
 
 TEST(UndoableCommand, UndoTurnsTheElementsOfTheStepBackAndRedoForwards)
 {
     ElementCommand command;
     ASSERT_EQ(command.Run(NoError), NoError);
-    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A2", u"B", u"C"}));
+    EXPECT_EQ(command.Elements(), kAfter);
 
     ASSERT_TRUE(command.host.Undo().Undo(command.host.Project()));
-    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A", u"B"}));
-    EXPECT_EQ(ElementIdOf(command.host, command.added), u"(none)");
+    EXPECT_EQ(command.Elements(), kBefore);
+    EXPECT_EQ(command.host.Project().FindElement(command.added), nullptr);
 
     ASSERT_TRUE(command.host.Undo().Redo(command.host.Project()));
-    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A2", u"B", u"C"}));
-    EXPECT_EQ(ElementIdOf(command.host, command.added), u"C");
-    EXPECT_EQ(ElementIdOf(command.host, command.changed), u"A2");
+    EXPECT_EQ(command.Elements(), kAfter);
+    EXPECT_NE(command.host.Project().FindElement(command.added), nullptr);
 
     ASSERT_TRUE(command.host.Undo().Undo(command.host.Project()));
-    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A", u"B"})) << "undone again after the redo";
+    EXPECT_EQ(command.Elements(), kBefore) << "undone again after the redo";
+}
+
+TEST(UndoableCommand, UndoingAStepAlsoUndoesWhatChangedOutsideCommandsAfterIt)
+{
+    ElementCommand command;
+    ASSERT_EQ(command.Run(NoError), NoError);
+    command.host.ElementToChange(command.second)->object.parameters[0].value = 3.0;
+    ASSERT_TRUE(command.host.Undo().Undo(command.host.Project()));
+    EXPECT_EQ(command.Elements(), kBefore) << "as a copy of the project before the step would give it back";
 }
 
 TEST(UndoableCommand, RollsBackTheElementsOfABodyThatFails)
 {
     ElementCommand command;
     EXPECT_EQ(command.Run(APIERR_GENERAL), APIERR_GENERAL);
-    EXPECT_EQ(command.ElementIds(), (std::vector<std::u16string>{u"A", u"B"}));
-    EXPECT_EQ(ElementIdOf(command.host, command.added), u"(none)");
+    EXPECT_EQ(command.Elements(), kBefore);
 }
 
 TEST(UndoableCommand, KeepsASuccessfulBodyAsOneStepThatCanBeUndoneAndRedone)

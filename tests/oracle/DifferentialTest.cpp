@@ -30,13 +30,17 @@ constexpr int kCases = 3000;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The IDs of a case come from one of these: all kinds mixed, IDs under one prefix (an order the
-// add-on may sort at once), IDs that do not end in digits (the same), and numbers with empty IDs.
+// add-on may sort at once), IDs that do not end in digits (the same), numbers with empty IDs, IDs
+// under prefixes whose classes stay apart in dictionary order (at once again), and the same with
+// IDs between their members (A5B between A10 and A9, B1X2 among the B's).
 const std::vector<std::vector<std::string>> kIdSets = {
     {"", "A", "a", "A9", "A10", "A01", "A1", "A5B", "B1X2", "9", "10", "0", "1", "2", "01", "b1", "B1",
      "99999999999999999999999", "A18446744073709551617", "A18446744073709551616"},
     {"A9", "a10", "A01", "A1", "a1", "A0", "A18446744073709551617", "A18446744073709551616", "A99999999999999999999"},
     {"A", "a", "A5B", "B1X2", "b", "B", "ab", "aB", "-"},
-    {"", "", "1", "2", "3", "01", "10", "99999999999999999999999"}};
+    {"", "", "1", "2", "3", "01", "10", "99999999999999999999999"},
+    {"A1", "A2", "a10", "B1", "B9", "b10", "C3", "Z", "-", "AB", "A01"},
+    {"A1", "A9", "A10", "A5B", "B1", "B9", "B10", "B1X2", "A", "B"}};
 
 std::string Number(double value)
 {

@@ -219,33 +219,43 @@ GSErrCode Application::RunUndoableCommand(const std::u16string& name, APIUndoabl
 {
     if (runningStep_ != nullptr)
         return body(closure);
+    if (ElementChanges* previous = undo_.LastDone())
+        previous->Close(project_);
     UndoStep step{name, {}, project_.CopyWithoutElements()};
     runningStep_ = &step;
     const GSErrCode result = body(closure);
     runningStep_ = nullptr;
+    step.elements.Close(project_);
     if (result != NoError) {
         step.Undo(project_);
         Runtime::Get().journal.Record("undo", "rolled back \"" + ToUtf8(name) + "\"");
         return result;
     }
+    if (ElementChanges* previous = undo_.LastDone())
+        previous->Close(project_);
     undo_.Push(std::move(step));
     Runtime::Get().journal.Record("undo", "step \"" + ToUtf8(name) + "\"");
     return NoError;
 }
 
+ElementChanges* Application::ChangeRecord()
+{
+    return runningStep_ != nullptr ? &runningStep_->elements : undo_.LastDone();
+}
+
 Model::Element* Application::ElementToChange(const API_Guid& guid)
 {
     Model::Element* element = project_.FindElement(guid);
-    if (element != nullptr && runningStep_ != nullptr)
-        runningStep_->elements.Changing(*element);
+    if (ElementChanges* record = ChangeRecord(); element != nullptr && record != nullptr)
+        record->Changing(project_, *element);
     return element;
 }
 
 Model::Element& Application::AddElement(Model::Element element)
 {
     Model::Element& added = project_.AddElement(std::move(element));
-    if (runningStep_ != nullptr)
-        runningStep_->elements.Added(added);
+    if (ElementChanges* record = ChangeRecord())
+        record->Added(added);
     return added;
 }
 
@@ -256,8 +266,8 @@ void Application::RemoveElement(const API_Guid& guid)
         std::find_if(elements.begin(), elements.end(), [&guid](const Model::Element& e) { return e.head.guid == guid; });
     if (found == elements.end())
         return;
-    if (runningStep_ != nullptr)
-        runningStep_->elements.Removing(*found, static_cast<std::size_t>(found - elements.begin()));
+    if (ElementChanges* record = ChangeRecord())
+        record->Removing(project_, *found, static_cast<std::size_t>(found - elements.begin()));
     elements.erase(found);
 }
 

@@ -24,6 +24,13 @@ bool IsLocked(const Model::Element& element)
 
 std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
 
+// Notes a change of an element, "<what> <its GUID> <how>"; the text is made only when it is recorded.
+void NoteElementChange(const Application& host, const char* what, const API_Guid& element, const char* how)
+{
+    if (!host.InUndoableCommand())
+        NoteModelChange(host, std::string(what) + " " + GuidText(element) + " " + how);
+}
+
 // Takes one field of the record when the mask marks it.
 template <class Field, class Target>
 void TakeIfMarked(const Field& mark, const Field& value, Target& target)
@@ -58,9 +65,8 @@ void TakeMemo(const API_ElementMemo* memo, UInt64 memoMask, bool withDel, const 
 {
     if ((memoMask & APIMemoMask_AddPars) != 0) {
         if (memo != nullptr && memo->params != nullptr) {
-            Model::ParameterList parameters = project.ParametersOf(element);
-            ReadParameterHandle(memo->params, parameters);
-            element.object.parameters = std::move(parameters);
+            project.CompleteParameters(element);
+            ReadParameterHandle(memo->params, element.object.parameters);
         } else if (withDel) {
             element.object.parameters.clear();
         }
@@ -122,7 +128,8 @@ GSErrCode ElementGetMemo(UInt64 context, const API_Guid* guid, API_ElementMemo* 
         return APIERR_BADID;
     if ((mask & APIMemoMask_AddPars) != 0 && element->head.typeID == API_ObjectID) {
         Application& host = Application::Current();
-        memo->params = NewParameterHandle(host.Project().ParametersOf(*element));
+        Model::ParameterList scratch;
+        memo->params = NewParameterHandle(host.Project().ReadParameters(*element, scratch));
         if (memo->params == nullptr)
             return APIERR_GENERAL;
         if (host.handOutParameters)
@@ -163,9 +170,9 @@ GSErrCode ElementChangeParameters(UInt64 context, const API_Elem_Head* heads, In
             result = APIERR_REFUSEDCMD;
             continue;
         }
-        element->object.parameters = host.Project().ParametersOf(*element);
+        host.Project().CompleteParameters(*element);
         ReadParameterHandle(memo->params, element->object.parameters);
-        NoteModelChange(host, "parameters of " + GuidText(element->head.guid) + " changed");
+        NoteElementChange(host, "parameters of", element->head.guid, "changed");
         if (const GSErrCode scriptError = RunPartScript(host, *element))
             result = scriptError;
     }
@@ -195,13 +202,11 @@ GSErrCode ElementChange(UInt64 context, API_Element* element, const API_Element*
     if (IsLocked(*target) || (newLayer != nullptr && IsLayerLocked(*newLayer)))
         return APIERR_REFUSEDCMD;
 
-    Model::Element changed = *target;
-    TakeRecord(*element, mask, changed);
+    TakeRecord(*element, mask, *target);
     if (part != nullptr)
-        changed.object.libraryPart = part->uniqueId;
-    TakeMemo(memo, memoMask, withDel, project, changed);
-    *target = std::move(changed);
-    NoteModelChange(host, "element " + GuidText(target->head.guid) + " changed");
+        target->object.libraryPart = part->uniqueId;
+    TakeMemo(memo, memoMask, withDel, project, *target);
+    NoteElementChange(host, "element", target->head.guid, "changed");
     return RunPartScript(host, *target);
 }
 
@@ -252,7 +257,7 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
     TakeMemo(memo, APIMemoMask_All, false, project, created);
     Model::Element& placed = host.AddElement(std::move(created));
     element->header.guid = placed.head.guid;
-    NoteModelChange(host, "element " + GuidText(placed.head.guid) + " created");
+    NoteElementChange(host, "element", placed.head.guid, "created");
     return RunPartScript(host, placed);
 }
 
@@ -285,7 +290,7 @@ GSErrCode RunPartScript(Application& host, Model::Element& object)
     const Model::LibraryPart* part = project.LibraryPartAt(project.PartIndexOf(object.object));
     if (part == nullptr)
         return APIERR_BADID;
-    object.object.parameters = project.ParametersOf(object);
+    project.CompleteParameters(object);
     if (const GSErrCode injected = Runtime::Get().faults.Trip("ParameterScript"))
         return injected;
     if (part->script.empty())

@@ -223,7 +223,9 @@ std::optional<Body> BodyOf(const Model::Project& project, const Model::Element& 
     if (element.head.typeID != API_ObjectID)
         return std::nullopt;
     const Model::PlacedObject& object = element.object;
-    return Prism(MirroredIf(object.mirrored, ShapeOf(object, project.ParametersOf(element))), PlacementOf(object));
+    Model::ParameterList scratch;
+    const Model::ParameterList& parameters = project.ReadParameters(element, scratch);
+    return Prism(MirroredIf(object.mirrored, ShapeOf(object, parameters)), PlacementOf(object));
 }
 
 API_VertType Placed(const API_Tranmat& transformation, const API_VertType& point)

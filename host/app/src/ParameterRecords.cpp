@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 #include "GS/Memory.hpp"
 
@@ -114,16 +115,21 @@ std::optional<Model::TextArray> TextsOf(const API_AddParType& record)
     return array;
 }
 
-const API_AddParType* FindRecord(API_AddParType* const* handle, std::string_view name)
+std::string_view NameOf(const API_AddParType& record)
+{
+    const char* nameEnd = std::find(std::begin(record.name), std::end(record.name), '\0');
+    return std::string_view(record.name, static_cast<std::size_t>(nameEnd - record.name));
+}
+
+// The first record of each name in the handle.
+std::unordered_map<std::string_view, const API_AddParType*> RecordsByName(API_AddParType* const* handle)
 {
     const std::size_t count = RecordCount(handle);
-    for (std::size_t i = 0; i < count; ++i) {
-        const API_AddParType& record = (*handle)[i];
-        const char* nameEnd = std::find(std::begin(record.name), std::end(record.name), '\0');
-        if (std::string_view(record.name, static_cast<std::size_t>(nameEnd - record.name)) == name)
-            return &record;
-    }
-    return nullptr;
+    std::unordered_map<std::string_view, const API_AddParType*> records;
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        records.emplace(NameOf((*handle)[i]), &(*handle)[i]);
+    return records;
 }
 
 }  // namespace
@@ -174,10 +180,12 @@ void DisposeParameterHandle(API_AddParType*** handle)
 
 void ReadParameterHandle(API_AddParType* const* handle, Model::ParameterList& parameters)
 {
+    const auto records = RecordsByName(handle);
     for (Model::Parameter& parameter : parameters) {
-        const API_AddParType* record = FindRecord(handle, parameter.name);
-        if (record == nullptr)
+        const auto found = records.find(parameter.name);
+        if (found == records.end())
             continue;
+        const API_AddParType* record = found->second;
         if (std::holds_alternative<double>(parameter.value)) {
             parameter.value = record->value.real;
         } else if (std::holds_alternative<std::u16string>(parameter.value)) {

@@ -4,12 +4,14 @@ namespace Host {
 
 void UndoStep::Undo(Model::Project& project)
 {
+    elements.Close(project);
     elements.Undo(project);
     project.ExchangeAllButElements(otherSide);
 }
 
 void UndoStep::Redo(Model::Project& project)
 {
+    elements.Close(project);
     project.ExchangeAllButElements(otherSide);
     elements.Redo(project);
 }

@@ -133,6 +133,26 @@ const LibraryPart* Project::LibraryPartAt(Int32 index) const
     return nullptr;
 }
 
+const ParameterList& Project::ReadParameters(const Element& object, ParameterList& scratch) const
+{
+    if (HoldsOwnParameters(object))
+        return object.object.parameters;
+    scratch = ParametersOf(object);
+    return scratch;
+}
+
+void Project::CompleteParameters(Element& object) const
+{
+    if (!HoldsOwnParameters(object))
+        object.object.parameters = ParametersOf(object);
+}
+
+bool Project::HoldsOwnParameters(const Element& object) const
+{
+    const LibraryPart* part = LibraryPartAt(PartIndexOf(object.object));
+    return part == nullptr || HoldsDeclaredList(object.object.parameters, part->parameters);
+}
+
 ParameterList Project::ParametersOf(const Element& object) const
 {
     const LibraryPart* part = LibraryPartAt(PartIndexOf(object.object));

@@ -108,11 +108,12 @@ public:
     GSErrCode RunUndoableCommand(const std::u16string& name, APIUndoableBodyProc* body, const void* closure);
 
     // The element a service is about to change, or null; the running undo step keeps its state
-    // before the change.
+    // before the change. Outside undoable commands the last step done keeps it, so that undoing
+    // that step gives the project back as it was before the step, as a copy of it would.
     Model::Element* ElementToChange(const API_Guid& guid);
-    // Appends an element a service made to the project, into the running undo step.
+    // Appends an element a service made to the project, into the undo step as above.
     Model::Element& AddElement(Model::Element element);
-    // Takes the element out of the project (the running undo step keeps it to put it back).
+    // Takes the element out of the project (the undo step as above keeps it to put it back).
     void RemoveElement(const API_Guid& guid);
 
     // Runs the parameter script of an object's library part on it, as the host does when an object
@@ -129,6 +130,9 @@ private:
     ParameterScripts scripts_;
     ViewState view_;
     UInt64 context_ = 0;
+    // Where element changes are recorded: the running undo step, or outside one the last step done.
+    ElementChanges* ChangeRecord();
+
     UndoStep* runningStep_ = nullptr;
 };
 

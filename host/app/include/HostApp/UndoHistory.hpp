@@ -34,6 +34,10 @@ public:
     bool Undo(Model::Project& project);
     bool Redo(Model::Project& project);
 
+    // The record of the last step that is done, or null. Changes made outside undoable commands
+    // after it join it, so that undoing it gives the project back as it was before it.
+    ElementChanges* LastDone() { return done_ == 0 ? nullptr : &steps_[done_ - 1].elements; }
+
 private:
     std::vector<UndoStep> steps_;
     std::size_t done_ = 0;

@@ -121,8 +121,17 @@ struct Project {
     // An object's parameters: every parameter its part declares, in the declared order and form,
     // with the object's own value where it has one; an object whose part is missing has its own.
     ParameterList ParametersOf(const Element& object) const;
+    // The same to read without a copy: the object's own values when they are its parameters already,
+    // every declared one in its place and form (as they are once its part's script has run), else
+    // the parameters made in the scratch list.
+    const ParameterList& ReadParameters(const Element& object, ParameterList& scratch) const;
+    // Makes the object's own values its parameters; at once when they are.
+    void CompleteParameters(Element& object) const;
 
 private:
+    // Whether the object's own values are its parameters: its part's list, or its own without a part.
+    bool HoldsOwnParameters(const Element& object) const;
+
     ElementIndex elementIndex_;
 };
 
