@@ -19,17 +19,19 @@
 namespace {
 
 // A member as read from the model before the window changes: its record, its whole memo, and whether
-// the drawing holds a copy of it.
+// the drawing holds a copy of it. A member that cannot be read whole leaves its copies as they are and
+// gets no new one, rather than a copy that is not its own.
 struct Member {
     API_Element record{};
     MemoOwner memo;
+    bool readable = false;
     bool hasCopy = false;
 
     explicit Member(const API_Guid& guid) : memo(guid, APIMemoMask_All)
     {
         record.header.typeID = API_ObjectID;
         record.header.guid = guid;
-        ACAPI_Element_Get(&record);
+        readable = ACAPI_Element_Get(&record) == NoError && memo.Result() == NoError;
     }
 };
 
@@ -147,11 +149,12 @@ bool SynchronizeDetailCopies(const IronGroups& groups, const API_DatabaseInfo& d
             DeleteObject(copy.header);
             continue;
         }
-        UpdateCopy(object, *member, corner);
+        if (member->readable)
+            UpdateCopy(object, *member, corner);
         member->hasCopy = true;
     }
     for (Member& member : members) {
-        if (!member.hasCopy)
+        if (member.readable && !member.hasCopy)
             CopyMemberToDetail(member.record, member.memo.Memo(), corner, drawing.databaseUnId);
         ReleaseMemo(member.memo.Memo());
     }
