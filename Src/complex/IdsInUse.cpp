@@ -1,46 +1,9 @@
 #include "complex/IdsInUse.hpp"
 
-#include "ACAPI.hpp"
-#include "frame/MemoOwner.hpp"
-#include "frame/MessageCatalogue.hpp"
-#include "frame/ParameterNames.hpp"
-#include "frame/Parameters.hpp"
-#include "frame/ProgressWindow.hpp"
-#include "frame/ResString.hpp"
-#include "frame/ResourceIds.hpp"
-
-namespace {
-
-// The object's strIronID, when it can be read and has one.
-std::optional<std::string> IdOf(const API_Guid& guid)
-{
-    API_Element element{};
-    element.header.typeID = API_ObjectID;
-    element.header.guid = guid;
-    if (ACAPI_Element_Get(&element) != NoError)
-        return std::nullopt;
-    MemoOwner memo(guid, APIMemoMask_AddPars);
-    if (memo.Result() != NoError)
-        return std::nullopt;
-    const API_AddParType* id = Parameters::Find(memo.Memo().params, ParameterName::kStrIronID);
-    return id != nullptr ? Parameters::ReadText(*id) : std::nullopt;
-}
-
-}  // namespace
+#include "complex/VisibleObjectIds.hpp"
 
 bool CollectIdsInUse(std::vector<std::string>& ids)
 {
-    const GS::UniString title(GetResString(ResId::kOtherTexts, OtherTextEntry::kPreprocessing), CC_Default);
-    ProgressWindow progress(title, 1);
-    GS::Array<API_Guid> objects;
-    if (ACAPI_Element_GetElemList(API_ObjectID, &objects, APIFilt_OnVisLayer | APIFilt_OnActFloor) != NoError)
-        return false;
-    progress.BeginPhase(title, static_cast<Int32>(objects.size()), false);
-    for (const API_Guid& object : objects) {
-        if (progress.StepAndCheckCancel())
-            return false;
-        if (std::optional<std::string> id = IdOf(object))
-            ids.push_back(std::move(*id));
-    }
-    return true;
+    return ScanVisibleObjectIds(std::nullopt,
+                                [&ids](const API_Guid&, std::string id) { ids.push_back(std::move(id)); });
 }

@@ -2,6 +2,7 @@
 
 #include "ComplexEditFixture.hpp"
 #include "Host/DialogRecord.hpp"
+#include "Host/Runtime.hpp"
 #include "HostRecords.hpp"
 
 namespace {
@@ -112,6 +113,44 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EndCase{"ThreeRebars", u"Beam", 3, 0, {"Select a minimum of 4 rebars and one stirrup!"}},
                     EndCase{"SingleRebarsGoWithTheRebars", u"Beam", 4, 1, {}}),
     [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
+
+// An edit whose undo step the host refuses says that nothing was written, on either road to it: the
+// ID dialog (a beam selected with its members) or the picker (members alone).
+struct RefusedEdit {
+    const char* name;
+    bool beamSelected;
+
+    friend void PrintTo(const RefusedEdit& refused, std::ostream* out) { *out << refused.name; }
+};
+
+class ComplexEditRefused : public Tests::ComplexEditFixture, public testing::WithParamInterface<RefusedEdit> {};
+
+TEST_P(ComplexEditRefused, SaysThatNothingWasWrittenAndChangesNothing)
+{
+    const RefusedEdit& refused = GetParam();
+    auto selection = PlaceBeamMembers({0.0, 0.0});
+    const API_Guid member = selection.front();
+    const API_Guid beam = PlaceElement(Part::Beam, u"B1", {10.0, 0.0});
+    if (refused.beamSelected) {
+        selection.push_back(beam);
+        AnswerIdDialogWithList(u"B2", false);
+    } else {
+        AnswerPicker(1, false);
+    }
+    project.Select(selection);
+    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_CallUndoableCommand",
+                                              Tests::CallsOf("ACAPI_CallUndoableCommand") + 1, APIERR_GENERAL);
+    ChooseEdit(u"Beam");
+    EXPECT_EQ(Reports(), std::vector<std::string>{"The project could not be changed; nothing was written!"});
+    EXPECT_EQ(IdOf(member), u"");
+    EXPECT_EQ(IdOf(beam), u"B1");
+    EXPECT_EQ(std::get<Model::NumberArray>(project.ValueOf(beam, "ironPos")).rows, 0);
+    EXPECT_TRUE(host.Undo().Steps().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ComplexEditRefused,
+                         testing::Values(RefusedEdit{"IdDialog", true}, RefusedEdit{"Picker", false}),
+                         [](const testing::TestParamInfo<RefusedEdit>& road) { return std::string(road.param.name); });
 
 TEST_F(ComplexEdit, WithoutAColumnOnAVisibleLayerEditColumnSaysSo)
 {
