@@ -2,6 +2,7 @@
 
 #include "GS/Guid.hpp"
 #include "Model/ProjectFile.hpp"
+#include "GuidJson.hpp"
 
 namespace Model {
 namespace {
@@ -14,16 +15,6 @@ API_Coord CoordOf(const JsonField& node)
     return {xy[0].Number(), xy[1].Number()};
 }
 json ToJson(const API_Coord& c) { return {c.x, c.y}; }
-
-API_Guid GuidOf(const JsonField& node)
-{
-    const auto guid = GS::Guid::FromText(node.Text());
-    if (!guid)
-        node.Refuse("not a GUID");
-    return guid->ToAPIGuid();
-}
-
-std::string TextOf(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
 
 json PolygonToJson(const Polygon& polygon)
 {

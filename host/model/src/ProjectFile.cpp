@@ -9,6 +9,7 @@
 #include "Model/HostElementJson.hpp"
 #include "Model/JsonField.hpp"
 #include "Model/LibraryContainer.hpp"
+#include "GuidJson.hpp"
 #include "ParameterJson.hpp"
 
 namespace Model {
@@ -20,16 +21,6 @@ struct GuidOrder {
     bool operator()(const API_Guid& a, const API_Guid& b) const { return std::memcmp(&a, &b, sizeof a) < 0; }
 };
 using GuidSet = std::set<API_Guid, GuidOrder>;
-
-API_Guid GuidOf(const JsonField& node)
-{
-    const auto guid = GS::Guid::FromText(node.Text());
-    if (!guid)
-        node.Refuse("not a GUID");
-    return guid->ToAPIGuid();
-}
-
-std::string TextOf(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
 
 // Only texts that survive a load again are saved.
 std::string SavedText(const std::u16string& text)
