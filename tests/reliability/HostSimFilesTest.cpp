@@ -95,6 +95,8 @@ const Refusal kRefusals[] = {
     {"CurrentDatabaseMissing",
      [](json& p) { p["currentDatabase"] = "7A3E1B20-0000-4000-8000-0000000000FF"; }, kGoodSession,
      {"/currentDatabase", "no database has this id"}},
+    {"WindowInNoWall", [](json& p) { p["elements"][13]["wall"] = "7A3E1B20-0000-4000-8000-000000000101"; },
+     kGoodSession, {"/elements/13/wall", "7A3E1B20-0000-4000-8000-000000000101", "no wall of the project"}},
     {"ElementOnNoLayer", [](json& p) { p["elements"][0]["layer"] = 9; }, kGoodSession,
      {"/elements/0/layer: 9", "no layer has this index"}},
     {"PartNoLibraryHolds",

@@ -175,6 +175,21 @@ void ReadDatabases(const JsonField& nodes, Project& project)
         nodes.Refuse("a project needs its floor plan");
 }
 
+// A window or door sits in a wall, which may come after it in the list, so this runs once every
+// element is read.
+void RefuseOpeningsWithoutWall(const JsonField& nodes, const Project& project)
+{
+    for (const JsonField& node : nodes.Elements()) {
+        const Int32 type = node.At("type").Integer<Int32>();
+        if (type != API_WindowID && type != API_DoorID)
+            continue;
+        const JsonField wall = node.At("wall");
+        const Element* host = project.FindElement(GuidOf(wall));
+        if (host == nullptr || host->head.typeID != API_WallID)
+            wall.Refuse("no wall of the project has this GUID");
+    }
+}
+
 // Library parts are checked only when the project names its libraries; otherwise they come with the
 // library the add-on adds.
 void ReadElements(const JsonField& nodes, Project& project)
@@ -216,6 +231,7 @@ void ReadElements(const JsonField& nodes, Project& project)
         HostElementFromJson(node, element);
         project.AddElement(std::move(element));
     }
+    RefuseOpeningsWithoutWall(nodes, project);
 }
 
 Project FromJson(const JsonField& root, const std::filesystem::path& projectFolder)
