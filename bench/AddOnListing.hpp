@@ -10,11 +10,11 @@
 namespace Bench {
 
 struct AddOnRun {
-    std::string exported;           // the bytes of the exported file
-    double seconds = 0.0;           // opening the project, loading the library, the run and the export
-    long hostCalls = 0;             // of the run and the export
-    std::size_t projectBytes = 0;   // what the opened project holds on the heap, the library loaded
-    std::size_t runPeakBytes = 0;   // the most the run and the export held beyond that
+    std::string exported;          // the bytes of the exported file
+    double seconds = 0.0;          // opening the project, loading the library, the run and the export
+    long hostCalls = 0;            // of the run and the export
+    std::size_t projectBytes = 0;  // what the opened project holds on the heap, the library loaded
+    std::size_t runPeakBytes = 0;  // the most the run and the export held beyond that
 };
 
 // The heap is counted only when asked, which takes time.

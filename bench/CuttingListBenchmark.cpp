@@ -53,7 +53,8 @@ void CuttingList(benchmark::State& state, const Workload& workload)
     Bench::AddOnRun measured;
     try {
         for (auto _ : state) {
-            const Bench::AddOnRun run = Bench::RunAddOn(TOLVANE_AC22_INT, project, workload.lockedLayer, exported, false);
+            const Bench::AddOnRun run =
+                Bench::RunAddOn(TOLVANE_AC22_INT, project, workload.lockedLayer, exported, false);
             const auto start = std::chrono::steady_clock::now();
             const std::string straight = Bench::StraightCuttingList(project, library);
             const double straightRun = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

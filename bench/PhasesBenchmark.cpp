@@ -48,8 +48,8 @@ void AddGroups(ListingRun& run, Ids ids)
         record.quality = "B500B";
         record.listing = {1.0, 1.5, 0.888, 1.5, 1.332};
         record.isListing = true;
-        auto& group = *run.ironGroups.emplace_back(
-            std::make_unique<IronArrayByProperty>(record, IdOf(ids, position, numbers[static_cast<std::size_t>(position)])));
+        auto& group = *run.ironGroups.emplace_back(std::make_unique<IronArrayByProperty>(
+            record, IdOf(ids, position, numbers[static_cast<std::size_t>(position)])));
         group.members.push_back(&record);
     }
 }

@@ -54,8 +54,7 @@ std::optional<Int16> RewriteTarget(const API_Guid& target, const std::string& id
 }  // namespace
 
 bool ObjectModifier::ApplyToComplexElements(const IronGroups& groups, const std::vector<API_Guid>& targets,
-                                            const std::string& id, const API_Guid& listGuid,
-                                            bool withCuttingList) const
+                                            const std::string& id, const API_Guid& listGuid, bool withCuttingList) const
 {
     const std::optional<ComplexElementTraits> traits = TraitsOf(kind);
     if (!traits || groups.empty() || groups.front()->members.empty())

@@ -45,8 +45,8 @@ std::vector<double> PerMember(const std::vector<MemberRow>& rows, Cells cells)
 // The member's first `count` data values that count, then zeros up to the width.
 void AppendData(const IronProperties& record, Int32 width, std::vector<double>& values)
 {
-    const auto counting = std::min({static_cast<std::size_t>(record.DataCount()), record.data.size(),
-                                    static_cast<std::size_t>(width)});
+    const auto counting =
+        std::min({static_cast<std::size_t>(record.DataCount()), record.data.size(), static_cast<std::size_t>(width)});
     values.insert(values.end(), record.data.begin(), record.data.begin() + static_cast<std::ptrdiff_t>(counting));
     values.insert(values.end(), static_cast<std::size_t>(width) - counting, 0.0);
 }

@@ -13,8 +13,8 @@ bool ObjectModifier::CollectComplexElements(std::vector<CompDialInfo>& entries) 
     if (!traits)
         return true;
     return ScanVisibleObjectIds(traits->part, [this, &entries](const API_Guid& object, std::string id) {
-        const auto same = std::find_if(entries.begin(), entries.end(),
-                                       [&id](const CompDialInfo& entry) { return entry.name == id; });
+        const auto same =
+            std::find_if(entries.begin(), entries.end(), [&id](const CompDialInfo& entry) { return entry.name == id; });
         if (same != entries.end()) {
             same->instances.push_back(object);
             return;

@@ -11,8 +11,8 @@
 #include "complex/ObjectModifier.hpp"
 #include "frame/MemoOwner.hpp"
 #include "frame/MessageCatalogue.hpp"
-#include "frame/ParameterNames.hpp"
 #include "frame/ObjectRecompute.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "frame/Report.hpp"
 

@@ -19,5 +19,4 @@ struct DefineIdDialogData {
 
 // The dialog manager's callback; the user data points to the DefineIdDialogData. A click on OK that
 // passes the checks answers 1, Cancel 2; everything else 0, which keeps the dialog open.
-short DefineIdDialogCallback(short message, short dialogId, short item, DGUserData userData,
-                             DGMessageData messageData);
+short DefineIdDialogCallback(short message, short dialogId, short item, DGUserData userData, DGMessageData messageData);

@@ -44,8 +44,8 @@ public:
     // ran to its end, also when the user cancelled the list's click; false when a part, the object
     // defaults or rf_list's parameters are missing, the drawing's objects cannot be listed, or the
     // cutting list could not be written.
-    bool ApplyToComplexElements(const IronGroups& groups, const std::vector<API_Guid>& targets,
-                                const std::string& id, const API_Guid& listGuid, bool withCuttingList) const;
+    bool ApplyToComplexElements(const IronGroups& groups, const std::vector<API_Guid>& targets, const std::string& id,
+                                const API_Guid& listGuid, bool withCuttingList) const;
 
     const ComplexElementKind kind;
 

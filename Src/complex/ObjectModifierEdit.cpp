@@ -163,7 +163,7 @@ bool ObjectModifier::EditCheckedSelection()
     run.manager.NumberIronGroups(groups);
     if (!HasEnoughMembers(kind, groups)) {
         ReportMessage(kind == ComplexElementKind::Crowning ? MessageEntry::kNothingSelectedToCombine
-                                                             : MessageEntry::kTooFewRebarsAndStirrups);
+                                                           : MessageEntry::kTooFewRebarsAndStirrups);
         return false;
     }
     NormalizeGroupCoordinates(groups);

@@ -89,12 +89,12 @@ void ExportCuttingList()
         return ReportMessage(MessageEntry::kListPartMissing);
     API_Guid list;
     switch (ReadSelectedList(listIndex, list)) {
-        case ListSelection::Unreadable:
-            return;
-        case ListSelection::NotOneList:
-            return ReportMessage(MessageEntry::kSelectOneList);
-        case ListSelection::OneList:
-            break;
+    case ListSelection::Unreadable:
+        return;
+    case ListSelection::NotOneList:
+        return ReportMessage(MessageEntry::kSelectOneList);
+    case ListSelection::OneList:
+        break;
     }
     const std::optional<IO::Location> target = ChooseExportFile();
     if (!target)

@@ -110,7 +110,8 @@ void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const
         return EndWithMessage(manager, MessageEntry::kNothingListable);
     if (table.dataWidth == 0)
         return EndWithMessage(manager, MessageEntry::kInvalidRebarData);
-    if (!WriteCuttingListTable(memo.Memo().params, table) || !manager.placeList || (!existing && manager.withoutPlacement)) {
+    if (!WriteCuttingListTable(memo.Memo().params, table) || !manager.placeList ||
+        (!existing && manager.withoutPlacement)) {
         manager.noFinalMessage = true;
         return;
     }

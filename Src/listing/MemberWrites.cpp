@@ -80,7 +80,8 @@ void WriteIronGroupMembers(const IronArrayByProperty& group, const char* idPrefi
                                   : Parameters::WriteNumbers(record, 1, static_cast<Int32>(properties.type.size()),
                                                              properties.type);
         if (Parameters::HasName(record, ParameterName::kIronData))
-            return keepMemberData ? NoError : Parameters::WriteNumbers(record, 1, static_cast<Int32>(data.size()), data);
+            return keepMemberData ? NoError
+                                  : Parameters::WriteNumbers(record, 1, static_cast<Int32>(data.size()), data);
         if (Parameters::HasName(record, ParameterName::kStrIronID))
             Parameters::WriteText(record, strIronId);
         else if (Parameters::HasName(record, ParameterName::kStrIronQuality))

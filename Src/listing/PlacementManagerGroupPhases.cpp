@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // Individual groups are equal when their records are; their IDs do not count.
 bool AreEqual(const IronArrayByProperty& a, const IronArrayByProperty& b) { return a.properties.IsEqual(b.properties); }
 

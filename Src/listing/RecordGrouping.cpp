@@ -75,8 +75,9 @@ void RecordGrouping<Groups>::Add(Record& record, const std::string& id, bool cou
             const auto found = buckets_.find(*bucket);
             if (found != buckets_.end()) {
                 const auto& candidates = found->second;
-                const auto group = std::find_if(candidates.begin(), candidates.end(),
-                                                [&record](Group* candidate) { return PropertiesOf(*candidate).IsEqual(record); });
+                const auto group = std::find_if(candidates.begin(), candidates.end(), [&record](Group* candidate) {
+                    return PropertiesOf(*candidate).IsEqual(record);
+                });
                 if (group != candidates.end()) {
                     (*group)->members.push_back(&record);
                     if (counts) {

@@ -1,7 +1,7 @@
 #include "slabwall/ContourPolygon.hpp"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <numbers>
 #include <span>
@@ -53,8 +53,8 @@ void ContourPolygon::AppendContour(API_Coord* const* coords, Int32 first, Int32 
         if (!ArcCenter(points[static_cast<std::size_t>(arc->begIndex)], points[static_cast<std::size_t>(arc->endIndex)],
                        arc->arcAngle, center))
             continue;
-        const auto chords = static_cast<UInt16>(
-            std::ceil(std::abs(arc->arcAngle) / (2 * std::numbers::pi) * arcSegmentsPerCircle));
+        const auto chords =
+            static_cast<UInt16>(std::ceil(std::abs(arc->arcAngle) / (2 * std::numbers::pi) * arcSegmentsPerCircle));
         for (UInt16 k = 1; k < chords; ++k)
             target.push_back(RotateAround(points[static_cast<std::size_t>(i)], center, k * arc->arcAngle / chords));
     }

@@ -6,7 +6,6 @@ namespace {
 
 constexpr Int32 kFourCornersEnd = 5;
 
-
 }  // namespace
 
 // A release the host refuses is tried once more, so that no handle outlives its use.

@@ -35,7 +35,8 @@ struct LayerParts {
 std::optional<LayerParts> FindLayerParts()
 {
     LayerParts parts;
-    for (auto [part, index] : {std::pair{LibraryPart::Rebar, &parts.rebar}, std::pair{LibraryPart::Mesh, &parts.mesh}}) {
+    for (auto [part, index] :
+         {std::pair{LibraryPart::Rebar, &parts.rebar}, std::pair{LibraryPart::Mesh, &parts.mesh}}) {
         const LibraryPartId& id = LibraryPartIdOf(part);
         if (SearchLibraryPart(id, *index) != NoError) {
             ReportMessage(id.missingMessage);

@@ -2,8 +2,8 @@
 // The two long sides of the wall in hand, shared by the wall-side pick, its rubber line and the
 // element observer, which recomputes them. Both run in the same direction.
 
-#include "slabwall/HostHandles.hpp"
 #include "api/Types.hpp"
+#include "slabwall/HostHandles.hpp"
 
 struct WallSideLines {
     API_Sector sideA;

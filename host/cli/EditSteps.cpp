@@ -70,11 +70,13 @@ std::string ValueText(const Model::ParameterValue& value)
     };
     if (const auto* numbers = std::get_if<Model::NumberArray>(&value)) {
         for (Int32 r = 0; r < numbers->rows; ++r)
-            row(r, numbers->columns, [numbers](Int32 i) { return NumberText(numbers->values.at(static_cast<std::size_t>(i))); });
+            row(r, numbers->columns,
+                [numbers](Int32 i) { return NumberText(numbers->values.at(static_cast<std::size_t>(i))); });
     } else {
         const auto& texts = std::get<Model::TextArray>(value);
         for (Int32 r = 0; r < texts.rows; ++r)
-            row(r, texts.columns, [&texts](Int32 i) { return "\"" + Host::ToUtf8(texts.values.at(static_cast<std::size_t>(i))) + "\""; });
+            row(r, texts.columns,
+                [&texts](Int32 i) { return "\"" + Host::ToUtf8(texts.values.at(static_cast<std::size_t>(i))) + "\""; });
     }
     return rows + "]";
 }
@@ -84,8 +86,9 @@ void Print(const Model::Project& project, const Model::Element& element, const s
     const Model::ParameterList parameters = project.ParametersOf(element);
     for (const std::string& name : names) {
         const Model::Parameter* parameter = Model::FindParameter(parameters, name);
-        Host::Runtime::Get().journal.Record("parameter", GuidText(element.head.guid) + " " + name + " = " +
-                                                             (parameter != nullptr ? ValueText(parameter->value) : "none"));
+        Host::Runtime::Get().journal.Record("parameter",
+                                            GuidText(element.head.guid) + " " + name + " = " +
+                                                (parameter != nullptr ? ValueText(parameter->value) : "none"));
     }
 }
 

@@ -14,26 +14,26 @@ std::string Escaped(const std::string& bytes)
     std::string text;
     for (const char c : bytes) {
         switch (c) {
-            case '\t':
-                text += "\\t";
-                break;
-            case '\r':
-                text += "\\r";
-                break;
-            case '\n':
-                text += "\\n";
-                break;
-            case '\\':
-                text += "\\\\";
-                break;
-            default:
-                if (const auto byte = static_cast<unsigned char>(c); byte >= 0x20 && byte < 0x7F) {
-                    text += c;
-                } else {
-                    char hex[8];
-                    std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-                    text += hex;
-                }
+        case '\t':
+            text += "\\t";
+            break;
+        case '\r':
+            text += "\\r";
+            break;
+        case '\n':
+            text += "\\n";
+            break;
+        case '\\':
+            text += "\\\\";
+            break;
+        default:
+            if (const auto byte = static_cast<unsigned char>(c); byte >= 0x20 && byte < 0x7F) {
+                text += c;
+            } else {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+                text += hex;
+            }
         }
     }
     return text;

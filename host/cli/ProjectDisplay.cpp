@@ -50,9 +50,9 @@ std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString()
 
 std::string PlaceText(const Model::Element& element)
 {
-    return "at (" + NumberText(element.object.position.x) + ", " + NumberText(element.object.position.y) +
-           "), level " + NumberText(element.object.level) + ", layer " + std::to_string(element.head.layer) +
-           ", ID " + Quoted(element.elementId);
+    return "at (" + NumberText(element.object.position.x) + ", " + NumberText(element.object.position.y) + "), level " +
+           NumberText(element.object.level) + ", layer " + std::to_string(element.head.layer) + ", ID " +
+           Quoted(element.elementId);
 }
 
 std::string UserDataText(const Model::UserData& data)

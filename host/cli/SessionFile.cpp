@@ -4,15 +4,15 @@
 #include <limits>
 #include <string>
 
+#include "EditSteps.hpp"
+#include "FileDisplay.hpp"
 #include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
 #include "Host/PaletteUser.hpp"
 #include "HostApp/PaletteMessages.hpp"
-#include "EditSteps.hpp"
-#include "FileDisplay.hpp"
+#include "Model/JsonField.hpp"
 #include "PreferenceStore.hpp"
 #include "ProjectDisplay.hpp"
-#include "Model/JsonField.hpp"
 
 namespace HostSim {
 namespace {
@@ -174,8 +174,8 @@ SessionStep PaletteStepOf(const JsonField& action)
 // is 2164654081).
 GSErrCode ErrorCodeOf(const JsonField& node)
 {
-    return static_cast<GSErrCode>(static_cast<UInt32>(
-        node.IntegerWithin(std::numeric_limits<Int32>::min(), std::numeric_limits<UInt32>::max())));
+    return static_cast<GSErrCode>(
+        static_cast<UInt32>(node.IntegerWithin(std::numeric_limits<Int32>::min(), std::numeric_limits<UInt32>::max())));
 }
 
 // Makes a host service fail on its n-th call, or on every call from it on.

@@ -82,7 +82,7 @@ TEST_F(CommandPrologue, ModeAndCheckWindowAreRestoredWhenTheHostRefusesTheFirstT
     struct Case {
         const char* name;
         const char* service;
-        int nth;                               // of the service's calls in one run
+        int nth;                                 // of the service's calls in one run
         const char* queryFailingFrom = nullptr;  // the service's calls fail from this one on
     };
     const Case cases[] = {
@@ -111,8 +111,9 @@ TEST_F(CommandPrologue, WithoutTheContainerTheCheckNamesTheFirstPartItSearches)
     const Tests::TempFolder folder;
     Load(std::make_unique<Tests::LinkedAddOn>(folder.Path() / "Tolvane_AC22_int.so"));
     EXPECT_FALSE(Run());
-    EXPECT_EQ(Reports(), std::vector<std::string>{
-        "Can't find 'rf_rebar' object! The library is not loaded or the product library is outdated!"});
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{
+                  "Can't find 'rf_rebar' object! The library is not loaded or the product library is outdated!"});
 }
 
 }  // namespace

@@ -51,9 +51,6 @@ TEST(GetItemTextC, NeverCutsInsideAMultiByteCharacter)
     EXPECT_EQ(Host::FromUtf8(text), u"a" + std::u16string(511, u'\u0151'));
 }
 
-TEST(GetItemTextC, ReadsAShortTextWhole)
-{
-    EXPECT_EQ(ReadTypedText(u"B12"), "B12");
-}
+TEST(GetItemTextC, ReadsAShortTextWhole) { EXPECT_EQ(ReadTypedText(u"B12"), "B12"); }
 
 }  // namespace

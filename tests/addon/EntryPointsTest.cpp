@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "Deliverables.hpp"
-#include "HostApp/AddOnLibrary.hpp"
 #include "Host/CodePage.hpp"
+#include "HostApp/AddOnLibrary.hpp"
 #include "HostApp/Application.hpp"
 #include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
@@ -96,14 +96,24 @@ TEST_P(EachBuild, LoadsThroughTheHostAndPresentsItself)
 
 INSTANTIATE_TEST_SUITE_P(
     Builds, EachBuild,
-    testing::Values(
-        BuildCase{Build::English22, 0x160001, 22000, u"[quarn] Reinforcement",
-                  u"[quarn] Reinforcement for ArchiCAD v206",
-                  {u"Load library / start toolbar", u"User's manual", u"Reinforcement"}},
-        BuildCase{Build::Hungarian21, 0x150001, 21000, u"[quarn] Vasalás", u"[quarn] Vasalás v206",
-                  {u"Könyvtár betöltése / eszköztár indítása", u"Felhasználói kézikönyv", u"Vasalás"}},
-        BuildCase{Build::Hungarian20, 0x140001, 20000, u"[quarn] Vasalás", u"[quarn] Vasalás v206",
-                  {u"Könyvtár betöltése / eszköztár indítása", u"Felhasználói kézikönyv", u"Vasalás"}}),
+    testing::Values(BuildCase{Build::English22,
+                              0x160001,
+                              22000,
+                              u"[quarn] Reinforcement",
+                              u"[quarn] Reinforcement for ArchiCAD v206",
+                              {u"Load library / start toolbar", u"User's manual", u"Reinforcement"}},
+                    BuildCase{Build::Hungarian21,
+                              0x150001,
+                              21000,
+                              u"[quarn] Vasalás",
+                              u"[quarn] Vasalás v206",
+                              {u"Könyvtár betöltése / eszköztár indítása", u"Felhasználói kézikönyv", u"Vasalás"}},
+                    BuildCase{Build::Hungarian20,
+                              0x140001,
+                              20000,
+                              u"[quarn] Vasalás",
+                              u"[quarn] Vasalás v206",
+                              {u"Könyvtár betöltése / eszköztár indítása", u"Felhasználói kézikönyv", u"Vasalás"}}),
     [](const auto& testCase) { return Tests::BuildName(testCase.param.build); });
 
 TEST(EntryPoints, RegisterTheThreeMenusInOrder)
@@ -118,7 +128,8 @@ TEST(EntryPoints, RegisterTheThreeMenusInOrder)
     std::vector<Registration> registrations;
     for (const auto& menu : host.AddOn().menus)
         registrations.push_back({menu.menuId, menu.promptId, menu.positionCode, menu.flags});
-    EXPECT_EQ(registrations, (std::vector<Registration>{{32511, 32511, 0, 2}, {32512, 32512, 0, 1}, {32515, 32515, 12, 0}}));
+    EXPECT_EQ(registrations,
+              (std::vector<Registration>{{32511, 32511, 0, 2}, {32512, 32512, 0, 1}, {32515, 32515, 12, 0}}));
 }
 
 TEST(EntryPoints, RegisterInterfaceAnswersOnlyTheLastRegistration)

@@ -44,9 +44,9 @@ struct StateCase {
 
 TEST_F(Layers, TellLockedFromUsable)
 {
-    for (const StateCase& c : {StateCase{kPlain, false, true}, StateCase{kHidden, false, false},
-                               StateCase{kLocked, true, true}, StateCase{kHiddenAndLocked, true, false},
-                               StateCase{kUnknown, false, false}}) {
+    for (const StateCase& c :
+         {StateCase{kPlain, false, true}, StateCase{kHidden, false, false}, StateCase{kLocked, true, true},
+          StateCase{kHiddenAndLocked, true, false}, StateCase{kUnknown, false, false}}) {
         EXPECT_EQ(IsLayerLocked(c.layer), c.locked) << c.layer;
         EXPECT_EQ(IsLayerUsable(c.layer), c.usable) << c.layer;
     }

@@ -35,8 +35,8 @@ protected:
 
     API_Guid Rebar(double minApiVersion = 206.0, double maxApiVersion = 206.0)
     {
-        return Project().PlaceWithoutScript("rf_rebar",
-                                  {.parameters = {{"minApiVersion", minApiVersion}, {"maxApiVersion", maxApiVersion}}});
+        return Project().PlaceWithoutScript(
+            "rf_rebar", {.parameters = {{"minApiVersion", minApiVersion}, {"maxApiVersion", maxApiVersion}}});
     }
 
     std::vector<API_Guid> Walls(int count)

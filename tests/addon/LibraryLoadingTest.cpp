@@ -32,8 +32,8 @@ TEST(LibraryLoading, AnAddOnLoadedByAWindingPathAddsItsContainerOnceAcrossASaved
 {
     const Tests::TempFolder folder;
     const std::filesystem::path deliverable = Tests::DeliverablePath(Tests::Build::English22);
-    const std::filesystem::path winding = deliverable.parent_path() / ".." / deliverable.parent_path().filename() /
-                                          "." / deliverable.filename();
+    const std::filesystem::path winding =
+        deliverable.parent_path() / ".." / deliverable.parent_path().filename() / "." / deliverable.filename();
     {
         Host::Application host;
         ASSERT_TRUE(host.Load(winding));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "Deliverables.hpp"
 #include "Host/PaletteUser.hpp"
 #include "HostApp/Application.hpp"

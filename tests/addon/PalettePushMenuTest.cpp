@@ -14,8 +14,7 @@ using Tests::Reports;
 
 constexpr const char* kColumnNeedsMembers = "Select a minimum of 4 rebars and one stirrup!";
 constexpr const char* kNoMeshInAnEdit = "Do not highlight any of the mesh elements!";
-constexpr const char* kOnlyMembersInACreation =
-    "Complex elements can only contain bars, stirrups and concrete blocks!";
+constexpr const char* kOnlyMembersInACreation = "Complex elements can only contain bars, stirrups and concrete blocks!";
 
 // The user at the palette's push menus, with nothing selected: a create command then stops at its
 // selection rules with its message, which shows that it ran.
@@ -52,9 +51,9 @@ TEST_F(PalettePushMenus, AClickStartsTheShownItemsCommandAndLeavesThePushMenuChe
         Int32 row;
         const char* report;
     };
-    for (const Case& c : {Case{VasalasPaletta::CrowningRow, "Select at least 1 rebar or 1 stirrup!"},
-                          Case{VasalasPaletta::BeamRow, kColumnNeedsMembers},
-                          Case{VasalasPaletta::ColumnRow, kColumnNeedsMembers}}) {
+    for (const Case& c :
+         {Case{VasalasPaletta::CrowningRow, "Select at least 1 rebar or 1 stirrup!"},
+          Case{VasalasPaletta::BeamRow, kColumnNeedsMembers}, Case{VasalasPaletta::ColumnRow, kColumnNeedsMembers}}) {
         Host::Runtime::Get().journal.Clear();
         ASSERT_TRUE(user.Click(PushMenu(c.row).GetId()));
         EXPECT_EQ(Reports(), std::vector<std::string>{c.report});

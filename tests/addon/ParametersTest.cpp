@@ -167,7 +167,8 @@ TEST(ParameterTexts, NothingIsReadOfATextTheCodePageCannotHold)
     owned.SetUnits(2, 1, std::u16string(u"\u00d812\0\u0150\0", 5));
     EXPECT_FALSE(Parameters::ReadTexts(owned.record)) << "one string the page cannot hold";
     owned.SetUnits(1, 1, std::u16string(u"\u00d812\0", 4));
-    EXPECT_EQ(Parameters::ReadTexts(owned.record)->values, std::vector<std::string>{"\xd8" "12"});
+    EXPECT_EQ(Parameters::ReadTexts(owned.record)->values, std::vector<std::string>{"\xd8"
+                                                                                    "12"});
     Host::SetDefaultCodePage(Host::CodePage::Utf8);
 }
 

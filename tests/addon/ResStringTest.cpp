@@ -40,8 +40,8 @@ TEST_F(ResStringTest, AMissingEntryYieldsTheFailureTextWithTheRingPosition)
 {
     const std::string text = GetResString(130, 70);
     std::smatch match;
-    ASSERT_TRUE(std::regex_match(text, match,
-                                 std::regex(R"(Error getting resource string: resInd:130, strInd:70 \(retI:([0-9])\)!)")))
+    ASSERT_TRUE(std::regex_match(
+        text, match, std::regex(R"(Error getting resource string: resInd:130, strInd:70 \(retI:([0-9])\)!)")))
         << text;
     for (int i = 0; i < 9; ++i)
         GetResString(130, 1);

@@ -74,9 +74,9 @@ class UserManualIn : public UserManual, public testing::WithParamInterface<Folde
 TEST_P(UserManualIn, OpensTheFirstPdfFileOfTheAddOnsFolder)
 {
     Load(GetParam().entries);
-    const std::vector<std::string> expected =
-        GetParam().opened != nullptr ? std::vector<std::string>{OpenCall(GetParam().opened)}
-                                     : std::vector<std::string>{};
+    const std::vector<std::string> expected = GetParam().opened != nullptr
+                                                  ? std::vector<std::string>{OpenCall(GetParam().opened)}
+                                                  : std::vector<std::string>{};
     EXPECT_EQ(Opened(), expected);
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "../listing/GroupBuilder.hpp"
 #include "ComplexEditFixture.hpp"
 #include "HostRecords.hpp"
 #include "Model/Guids.hpp"
-#include "../listing/GroupBuilder.hpp"
 #include "complex/ComplexListUpdate.hpp"
 #include "complex/DetailCopyLink.hpp"
 #include "complex/ObjectModifier.hpp"
@@ -222,8 +222,7 @@ TEST_F(ComplexListStep, AnElementWhoseContentCannotBeWrittenWholeIsLeftAsItWas)
 {
     const API_Guid beam = PlaceElement(Part::Beam, u"B1");
     run_.ironGroups.front()->members.front()->box = {0.0, 0.0, 1.0, 1.0};
-    Host::Runtime::Get().faults.FailNthCallOf("BMReallocHandle", Tests::CallsOf("BMReallocHandle") + 1,
-                                              APIERR_GENERAL);
+    Host::Runtime::Get().faults.FailNthCallOf("BMReallocHandle", Tests::CallsOf("BMReallocHandle") + 1, APIERR_GENERAL);
     ObjectModifier(ComplexElementKind::Beam).ApplyToComplexElements(run_.ironGroups, {beam}, "B9", APINULLGuid, false);
     EXPECT_EQ(IdOf(beam), u"B1");
     EXPECT_EQ(NumbersOf(project.Element(beam), "ironType").rows, 0);

@@ -2,8 +2,8 @@
 
 #include "ComplexEditFixture.hpp"
 #include "GX/Image.hpp"
-#include "Host/DialogRecord.hpp"
 #include "GX/Jpeg.hpp"
+#include "Host/DialogRecord.hpp"
 #include "HostRecords.hpp"
 #include "complex/ObjectModifier.hpp"
 
@@ -62,18 +62,17 @@ TEST_F(ComplexPicker, TheDialogShowsTheRowsAndWaitsForOneToBeSelected)
     PlaceElement(Part::Beam, u"B1", {0.0, 10.0});
     PlaceElement(Part::Beam, u"B2", {0.0, 5.0});
     project.Select(PlaceBeamMembers({40.0, 0.0}));
-    Host::Runtime::Get().user.Queue(Host::DialogAnswer{
-        kPicker,
-        {{Host::DialogStep::Action::Click, 1, {}, 0},
-         {Host::DialogStep::Action::SetValue, 4, {}, 2},
-         {Host::DialogStep::Action::SetValue, 4, {}, 0},
-         {Host::DialogStep::Action::Click, 1, {}, 0},
-         {Host::DialogStep::Action::Click, 2, {}, 0}}});
+    Host::Runtime::Get().user.Queue(Host::DialogAnswer{kPicker,
+                                                       {{Host::DialogStep::Action::Click, 1, {}, 0},
+                                                        {Host::DialogStep::Action::SetValue, 4, {}, 2},
+                                                        {Host::DialogStep::Action::SetValue, 4, {}, 0},
+                                                        {Host::DialogStep::Action::Click, 1, {}, 0},
+                                                        {Host::DialogStep::Action::Click, 2, {}, 0}}});
     ChooseEdit(u"Beam");
 
     EXPECT_EQ(ListViewLines(), (std::vector<std::string>{"32512 item 4: 2 rows of 235 x 255, pictures 225 x 225",
-                                                          "32512 item 4 row 1: \"B1 [2 pcs]\", picture 400 x 300",
-                                                          "32512 item 4 row 2: \"B2 [1 pcs]\", picture 400 x 300"}));
+                                                         "32512 item 4 row 1: \"B1 [2 pcs]\", picture 400 x 300",
+                                                         "32512 item 4 row 2: \"B2 [1 pcs]\", picture 400 x 300"}));
     const Host::DialogRecord& picker = LastPicker();
     EXPECT_EQ(picker.result, 2) << "OK did nothing without a selected row";
     EXPECT_FALSE(picker.items[0].enabled);
@@ -144,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ComplexPictureFaults,
     testing::Values(PictureFault{"Zoom", "ACAPI_Automate", false, {}, false},
                     PictureFault{"Database", "ACAPI_Database", true, {"Can not find the actual database!"}, true},
-                    PictureFault{"Save", "SAVE", true,
+                    PictureFault{"Save",
+                                 "SAVE",
+                                 true,
                                  {"Could not find the temp. library, or the library is write-protected!\r\n"
                                   "The images of reinforcement elements will not be shown in complex element "
                                   "lists!"},

@@ -140,7 +140,7 @@ TEST_F(CreateBeam, TheHostsRefusalOfTheBeamIsReportedAndTheDrawingAndListAreStil
 {
     SelectBeamMembers();
     Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_Create", Tests::CallsOf("ACAPI_Element_Create") + 1,
-                                               APIERR_GENERAL);
+                                              APIERR_GENERAL);
     CreateB12();
     EXPECT_EQ(Reports(), std::vector<std::string>{"-2130313215"});
     EXPECT_TRUE(ObjectsOf(Part::Beam).empty());
@@ -172,9 +172,8 @@ TEST_P(CreateBeamRefused, SaysThatNothingWasWrittenAndMakesNothingOfTheStep)
     std::vector<Model::ParameterValue> idsBefore;
     for (const API_Guid& member : members)
         idsBefore.push_back(project.ValueOf(member, "strIronID"));
-    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_CallUndoableCommand",
-                                              Tests::CallsOf("ACAPI_CallUndoableCommand") + refused.step,
-                                              APIERR_GENERAL);
+    Host::Runtime::Get().faults.FailNthCallOf(
+        "ACAPI_CallUndoableCommand", Tests::CallsOf("ACAPI_CallUndoableCommand") + refused.step, APIERR_GENERAL);
     CreateB12();
     EXPECT_EQ(Reports(), std::vector<std::string>{"The project could not be changed; nothing was written!"});
     for (std::size_t k = 0; k < members.size(); ++k)
@@ -220,7 +219,8 @@ TEST_F(CreateBeam, ALockedLayerIsUnlockedForTheListOnlyAndLockedAgain)
     EXPECT_EQ(NumberOf(OnlyObjectOf(Part::List), "bDataInput"), 1.0);
     EXPECT_EQ(host.Project().FindLayer(locked)->flags, Model::kLayerLocked);
     ASSERT_TRUE(host.Undo().Undo(host.Project()));
-    EXPECT_EQ(host.Project().FindLayer(locked)->flags, Model::kLayerLocked) << "unlocked and locked inside the list's step";
+    EXPECT_EQ(host.Project().FindLayer(locked)->flags, Model::kLayerLocked)
+        << "unlocked and locked inside the list's step";
     EXPECT_TRUE(ObjectsOf(Part::List).empty());
 }
 
@@ -243,14 +243,17 @@ TEST_F(CreateBeam, AListWhoseScriptFailsStaysWithItsLayerLockedAgain)
 TEST_F(CreateBeam, AMissingBeamPartEndsTheCreationAfterTheMembersGotTheirIds)
 {
     const std::vector<API_Guid> members = SelectBeamMembers();
-    project.LibraryPartOf(Part::Beam).uniqueId = "{00000000-0000-0000-0000-000000000001}-{00000000-0000-0000-0000-000000000000}";
+    project.LibraryPartOf(Part::Beam).uniqueId =
+        "{00000000-0000-0000-0000-000000000001}-{00000000-0000-0000-0000-000000000000}";
     ObjectCreator creator(ComplexElementKind::Beam);
     EXPECT_FALSE(creator.CreateComplexElement("B12", 1, true, {10.0, 5.0, 0.0}));
-    EXPECT_EQ(Reports(), std::vector<std::string>{
-                             "Can't find 'rf_beam' object! The library is not loaded or the product library is outdated!"});
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{
+                  "Can't find 'rf_beam' object! The library is not loaded or the product library is outdated!"});
     EXPECT_EQ(host.Undo().Steps().size(), 1u);
     EXPECT_EQ(project.ValueOf(members.front(), "strIronID").index(), 1u);
-    EXPECT_NE(std::get<std::u16string>(project.ValueOf(members.front(), "strIronID")).find(u"B12 - "), std::u16string::npos);
+    EXPECT_NE(std::get<std::u16string>(project.ValueOf(members.front(), "strIronID")).find(u"B12 - "),
+              std::u16string::npos);
 }
 
 TEST_F(CreateBeam, MembersTheCollectionPassesOverMakeNothing)

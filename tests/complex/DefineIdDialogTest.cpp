@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "ACAPI.hpp"
 #include "ComplexFixture.hpp"
 #include "Host/DialogRecord.hpp"
 #include "Host/Runtime.hpp"
 #include "HostRecords.hpp"
-#include "ACAPI.hpp"
 #include "complex/DefineIdDialog.hpp"
 
 namespace {
@@ -73,7 +73,13 @@ TEST_F(DefineIdDialog, TheStoredLayerIsShownWhileItIsVisible)
     };
     const std::vector<Case> cases{
         {"written here, layer 5 visible", {1, 0, 0, 0, 5, 0, 0, 0}, GS_Win_Platform_Sign, 256, 0, 5, 1},
-        {"written here, layer 5 hidden", {1, 0, 0, 0, 5, 0, 0, 0}, GS_Win_Platform_Sign, 256, Model::kLayerHidden, 1, 1},
+        {"written here, layer 5 hidden",
+         {1, 0, 0, 0, 5, 0, 0, 0},
+         GS_Win_Platform_Sign,
+         256,
+         Model::kLayerHidden,
+         1,
+         1},
         {"written on a big-endian platform", {0, 0, 0, 0, 0, 0, 0, 5}, GS_Mac_Platform_Sign, 256, 0, 5, 0},
         {"layer 0 reads as 1", {0, 0, 0, 0, 0, 0, 0, 0}, GS_Win_Platform_Sign, 256, 0, 1, 0},
         {"another version", {0, 0, 0, 0, 5, 0, 0, 0}, GS_Win_Platform_Sign, 257, 0, 1, 1},

@@ -5,8 +5,8 @@
 #include "ComplexFixture.hpp"
 #include "Host/Runtime.hpp"
 #include "HostRecords.hpp"
-#include "ModelBounds.hpp"
 #include "Model/Guids.hpp"
+#include "ModelBounds.hpp"
 
 namespace {
 

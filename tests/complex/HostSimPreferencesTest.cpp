@@ -23,8 +23,8 @@ std::string BeamSession(const std::string& before, const std::string& dialogStep
         {"select": ["7A3E1B20-0000-4000-8000-000000000201", "7A3E1B20-0000-4000-8000-000000000202",
                     "7A3E1B20-0000-4000-8000-000000000203", "7A3E1B20-0000-4000-8000-000000000204",
                     "7A3E1B20-0000-4000-8000-000000000205"]},
-        {"answer": {"dialog": 32511, "steps": )" + dialogSteps + R"(}},)" +
-           (clickAsked ? R"({"answer": {"point": "cancel"}},)" : "") + R"(
+        {"answer": {"dialog": 32511, "steps": )" +
+           dialogSteps + R"(}},)" + (clickAsked ? R"({"answer": {"point": "cancel"}},)" : "") + R"(
         {"palette": {"choose": "Beam", "item": 1}}]})";
 }
 
@@ -37,8 +37,8 @@ TEST(HostSimPreferences, TheStoreFileKeepsTheChoicesOfOneRunForTheNext)
     const std::vector<std::string> store{"--preferences", (folder.Path() / "preferences.json").string()};
     const Tests::ProcessResult first = Tests::RunHostSim(
         folder, ExampleProjectText(),
-        BeamSession("", R"([{"item": 4, "text": "B1"}, {"item": 6, "value": 3}, {"item": 7, "value": 0}, {"click": 1}])",
-                    true),
+        BeamSession(
+            "", R"([{"item": 4, "text": "B1"}, {"item": 6, "value": 3}, {"item": 7, "value": 0}, {"click": 1}])", true),
         store);
     ASSERT_EQ(first.exitStatus, 0) << first.out << first.err;
     const nlohmann::json kept = nlohmann::json::parse(std::ifstream(folder.Path() / "preferences.json"));
@@ -65,8 +65,8 @@ TEST(HostSimPreferences, AStoreFileThatHoldsNoRecordIsRefused)
 {
     const Tests::TempFolder folder;
     std::ofstream(folder.Path() / "preferences.json") << R"({"version": 256, "platform": "XX", "bytes": []})";
-    const Tests::ProcessResult run = Tests::RunHostSim(folder, std::nullopt, R"({"steps": []})",
-                                                       {"--preferences", (folder.Path() / "preferences.json").string()});
+    const Tests::ProcessResult run = Tests::RunHostSim(
+        folder, std::nullopt, R"({"steps": []})", {"--preferences", (folder.Path() / "preferences.json").string()});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_NE(run.err.find("/platform"), std::string::npos) << run.err;
 }

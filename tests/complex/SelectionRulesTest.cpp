@@ -55,8 +55,7 @@ TEST_F(SelectionRules, EachRuleStopsTheCommandWithItsMessage)
 {
     using enum ComplexElementKind;
     const std::vector<RuleCase> cases{
-        {"a beam of 4 lying rebars and an upright stirrup", Beam, [this] { return Cage(kLying, kUpright); },
-         nullptr},
+        {"a beam of 4 lying rebars and an upright stirrup", Beam, [this] { return Cage(kLying, kUpright); }, nullptr},
         {"3 rebars", Beam, [this] { return Cage(kLying, kUpright, 3); },
          "Select a minimum of 4 rebars and one stirrup!"},
         {"no stirrup", Beam,
@@ -177,12 +176,14 @@ TEST_F(SelectionRules, TheEditTakesEveryObjectButAMesh)
 
 TEST_F(SelectionRules, AMissingMemberPartStopsTheCommandBeforeTheSelectionIsRead)
 {
-    project.LibraryPartOf(Part::Stirrup).uniqueId = "{00000000-0000-0000-0000-000000000000}-{00000000-0000-0000-0000-000000000000}";
+    project.LibraryPartOf(Part::Stirrup).uniqueId =
+        "{00000000-0000-0000-0000-000000000000}-{00000000-0000-0000-0000-000000000000}";
     project.Select(Cage(kLying, kUpright));
     ObjectCreator creator(ComplexElementKind::Beam);
     EXPECT_FALSE(creator.Create());
-    EXPECT_EQ(Reports(), std::vector<std::string>{
-                             "Can't find 'rf_stirrup' object! The library is not loaded or the product library is outdated!"});
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{
+                  "Can't find 'rf_stirrup' object! The library is not loaded or the product library is outdated!"});
 }
 
 TEST_F(SelectionRules, TheIdScanSeesTheVisibleObjectsOfTheCurrentStory)

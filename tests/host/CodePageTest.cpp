@@ -26,8 +26,8 @@ TEST_P(CHUnicode2ANSITest, ConvertsWithinTheBufferAndTellsWhatWasLost)
     const ConversionCase& c = GetParam();
     Host::SetDefaultCodePage(c.page);
     std::string buffer(static_cast<std::size_t>(c.bufferSize), '\x7f');
-    const Int32 answer = CHUnicode2ANSI(c.text.c_str(), static_cast<Int32>(c.text.size()), buffer.data(), c.bufferSize,
-                                        CC_Default);
+    const Int32 answer =
+        CHUnicode2ANSI(c.text.c_str(), static_cast<Int32>(c.text.size()), buffer.data(), c.bufferSize, CC_Default);
     EXPECT_EQ(answer, c.expectedAnswer);
     EXPECT_EQ(std::string(buffer.c_str()), c.expectedBytes);
 }
@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"Utf8SurrogatePairKeptWhole", Host::CodePage::Utf8, u"x\U0001F600", 6, "x\xF0\x9F\x98\x80", 5},
         ConversionCase{"Utf8SurrogatePairCutWhole", Host::CodePage::Utf8, u"x\U0001F600", 5, "x", 1},
         ConversionCase{"Utf8LoneSurrogateFails", Host::CodePage::Utf8, std::u16string(1, char16_t(0xD800)), 8, "?", -1},
-        ConversionCase{"Windows1252HoldsEuro", Host::CodePage::Windows1252, u"\u20ac5", 8, "\x80" "5", 2},
+        ConversionCase{"Windows1252HoldsEuro", Host::CodePage::Windows1252, u"\u20ac5", 8,
+                       "\x80"
+                       "5",
+                       2},
         ConversionCase{"Windows1252CannotHoldODoubleAcute", Host::CodePage::Windows1252, u"V\u0151", 8, "V?", -1},
         ConversionCase{"Windows1250HoldsODoubleAcute", Host::CodePage::Windows1250, u"V\u0151", 8, "V\xF5", 2},
         ConversionCase{"ZeroLengthSource", Host::CodePage::Utf8, u"", 8, "", 0}),

@@ -21,7 +21,10 @@ protected:
         host_.Project().layers.push_back({2, "Locked", Model::kLayerLocked});
     }
 
-    API_Guid Rebar(Tests::Placement settings = {}) { return project_.PlaceWithoutScript("rf_rebar", std::move(settings)); }
+    API_Guid Rebar(Tests::Placement settings = {})
+    {
+        return project_.PlaceWithoutScript("rf_rebar", std::move(settings));
+    }
 
     static API_AddParType* Record(API_ElementMemo& memo, const char* name)
     {

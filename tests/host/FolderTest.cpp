@@ -64,13 +64,13 @@ TEST_F(FolderEnumeration, FailsForWhatIsNotAFolderAndWhenTheHostSaysSo)
 
 TEST(Location, NamesExtensionsAndPaths)
 {
-    for (const auto& [name, extension] : std::vector<std::pair<std::u16string, std::u16string>>{
-             {u"manual.pdf", u"pdf"},
-             {u"Manual.PDF", u"PDF"},
-             {u"manual.pdf.txt", u"txt"},
-             {u"manual", u""},
-             {u"manual.", u""},
-             {u".pdf", u""}}) {
+    for (const auto& [name, extension] :
+         std::vector<std::pair<std::u16string, std::u16string>>{{u"manual.pdf", u"pdf"},
+                                                                {u"Manual.PDF", u"PDF"},
+                                                                {u"manual.pdf.txt", u"txt"},
+                                                                {u"manual", u""},
+                                                                {u"manual.", u""},
+                                                                {u".pdf", u""}}) {
         EXPECT_EQ(IO::ExtensionOf(GS::UniString(name)).Text(), extension) << Host::ToUtf8(name);
     }
     IO::Location location(std::filesystem::path("/addons/Tolvane.so"));

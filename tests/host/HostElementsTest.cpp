@@ -36,15 +36,22 @@ TEST(HostElements, WallsSlabsOpeningsAndLinksGoThroughASaveAndALoad)
     const Tests::TempFolder folder;
     Model::Project project = Model::Project::Empty();
     Model::Element wall = ElementOf(project, API_WallID);
-    wall.wall = {.begin = {0, 0}, .end = {5, 0}, .height = 2.5, .thickness = 0.25, .bottomOffset = 0.1,
-                 .geometryKind = 1, .profileKind = 3, .slantAlpha = 1.5, .slantBeta = 1.6,
+    wall.wall = {.begin = {0, 0},
+                 .end = {5, 0},
+                 .height = 2.5,
+                 .thickness = 0.25,
+                 .bottomOffset = 0.1,
+                 .geometryKind = 1,
+                 .profileKind = 3,
+                 .slantAlpha = 1.5,
+                 .slantBeta = 1.6,
                  .outline = {{0, -1}, {5, -1}, {5, 1}, {0, 1}}};
     Model::Element window = ElementOf(project, API_WindowID);
     window.opening = {wall.head.guid, 2, 1, 1.2, 1.4};
     Model::Element slab = ElementOf(project, API_SlabID);
-    slab.slab = {0.3, 2.8, -0.3,
-                 Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}, {{1, 0.5}, {2, 0.5}, {2, 1}}},
-                                                  {{1, 2, 0.5}})};
+    slab.slab = {
+        0.3, 2.8, -0.3,
+        Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}, {{1, 0.5}, {2, 0.5}, {2, 1}}}, {{1, 2, 0.5}})};
     slab.links = {wall.head.guid};
     slab.observed = true;
     for (const Model::Element& element : {wall, window, slab})

@@ -37,10 +37,22 @@ struct IntegerCase {
 TEST(JsonField, ConvertsOnlyWholeNumbersWithinTheFieldsRange)
 {
     const IntegerCase cases[] = {
-        {"32767", true, true},     {"32768", false, true},  {"-32768", true, false}, {"-32769", false, false},
-        {"65535", false, true},    {"65536", false, false}, {"70000", false, false}, {"2.0", true, true},
-        {"2.5", false, false},     {"-0.5", false, false},  {"1e300", false, false}, {"18446744073709551615", false, false},
-        {"-9223372036854775808", false, false}, {"\"1\"", false, false}, {"true", false, false}, {"null", false, false},
+        {"32767", true, true},
+        {"32768", false, true},
+        {"-32768", true, false},
+        {"-32769", false, false},
+        {"65535", false, true},
+        {"65536", false, false},
+        {"70000", false, false},
+        {"2.0", true, true},
+        {"2.5", false, false},
+        {"-0.5", false, false},
+        {"1e300", false, false},
+        {"18446744073709551615", false, false},
+        {"-9223372036854775808", false, false},
+        {"\"1\"", false, false},
+        {"true", false, false},
+        {"null", false, false},
     };
     for (const IntegerCase& c : cases) {
         const nlohmann::json value = nlohmann::json::parse(c.json);

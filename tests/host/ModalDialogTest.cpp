@@ -26,8 +26,8 @@ protected:
 
 TEST_F(ModalDialog, TheClickTheCallbackAcceptsClosesItWithThatResult)
 {
-    Host::Runtime::Get().user.Queue(Host::DialogAnswer{kWarningDialog, {{Host::DialogStep::Action::Click, 3, {}, 0},
-                                                                        {Host::DialogStep::Action::Click, 2, {}, 0}}});
+    Host::Runtime::Get().user.Queue(Host::DialogAnswer{
+        kWarningDialog, {{Host::DialogStep::Action::Click, 3, {}, 0}, {Host::DialogStep::Action::Click, 2, {}, 0}}});
     EXPECT_EQ(DGModalDialog(ACAPI_GetOwnResModule(), kWarningDialog, CloseOnButtons, 0), 2);
     const auto dialogs = Host::ShownDialogs();
     ASSERT_EQ(dialogs.size(), 1u);

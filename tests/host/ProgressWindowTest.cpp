@@ -13,10 +13,7 @@ class ProgressWindow : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>())); }
 
-    void Open()
-    {
-        ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 2), NoError);
-    }
+    void Open() { ASSERT_EQ(Tests::OpenProgressWindow(u"Optimization", 2), NoError); }
 
     void Phase(const char16_t* name, Int32 maximum)
     {

@@ -142,7 +142,9 @@ TEST(ProjectFile, WritesNothingThatWouldNotLoadAgain)
             p.FindElement(rebar)->object.parameters.push_back(
                 {"ironData", NumberArray{1, 2, {1.0, std::numeric_limits<double>::quiet_NaN()}}});
         }),
-        changed([&](Model::Project& p) { p.FindElement(rebar)->object.position.x = std::numeric_limits<double>::infinity(); }),
+        changed([&](Model::Project& p) {
+            p.FindElement(rebar)->object.position.x = std::numeric_limits<double>::infinity();
+        }),
         changed([](Model::Project& p) { p.elements.push_back(p.elements.front()); }),
         changed([](Model::Project& p) { p.layers.push_back(p.layers.front()); }),
         changed([&](Model::Project& p) { p.FindElement(rebar)->elementId = std::u16string(1, u'\xD800'); }),

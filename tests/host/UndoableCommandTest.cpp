@@ -133,10 +133,11 @@ TEST(UndoableCommand, RollsBackABodyThatFails)
 {
     Host::Application host;
     const std::size_t layersBefore = host.Project().layers.size();
-    EXPECT_EQ(RunCommand(host, u"failing", [&] {
-                  AddLayer(host, 7);
-                  return APIERR_GENERAL;
-              }),
+    EXPECT_EQ(RunCommand(host, u"failing",
+                         [&] {
+                             AddLayer(host, 7);
+                             return APIERR_GENERAL;
+                         }),
               APIERR_GENERAL);
     EXPECT_EQ(host.Project().layers.size(), layersBefore);
     EXPECT_TRUE(host.Undo().Steps().empty());

@@ -28,7 +28,10 @@ protected:
         return project.Place(Part::Rebar, placement);
     }
 
-    std::u16string IdOf(const API_Guid& object) { return std::get<std::u16string>(project.ValueOf(object, "strIronID")); }
+    std::u16string IdOf(const API_Guid& object)
+    {
+        return std::get<std::u16string>(project.ValueOf(object, "strIronID"));
+    }
 
     // The IDs in the rows of the list, in order.
     std::vector<std::u16string> ListedIds(const API_Guid& list)
@@ -183,8 +186,9 @@ TEST_F(CuttingListCommand, TwoVisibleListsEndTheRunBeforeAnyChange)
     project.Place(Part::List, {.at = {20, 0}});
     project.Place(Part::List, {.at = {40, 0}});
     ClickCuttingList();
-    EXPECT_EQ(Reports(), std::vector<std::string>{
-                             "Only one visible (or selected) cutting list can be placed, when starting optimalization!"});
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{
+                  "Only one visible (or selected) cutting list can be placed, when starting optimalization!"});
     EXPECT_EQ(IdOf(unnamed), u"");
     EXPECT_TRUE(host.Undo().Steps().empty());
 }

@@ -197,10 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExportSelection,
     testing::Values(
         SelectionCase{"NothingSelected", [](Host::Application&, const API_Guid&) { return std::vector<API_Guid>{}; }},
-        SelectionCase{"AListAndARebar",
-                      [](Host::Application& host, const API_Guid& list) {
-                          return std::vector<API_Guid>{list, Tests::ProjectBuilder(host).PlaceWithoutScript("rf_rebar")};
-                      }},
+        SelectionCase{
+            "AListAndARebar",
+            [](Host::Application& host, const API_Guid& list) {
+                return std::vector<API_Guid>{list, Tests::ProjectBuilder(host).PlaceWithoutScript("rf_rebar")};
+            }},
         SelectionCase{"ARebar",
                       [](Host::Application& host, const API_Guid&) {
                           return std::vector<API_Guid>{Tests::ProjectBuilder(host).PlaceWithoutScript("rf_rebar")};
@@ -211,11 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         SelectionCase{"AListOnAHiddenLayer",
                       [](Host::Application& host, const API_Guid&) {
-                          return std::vector<API_Guid>{Tests::ProjectBuilder(host).PlaceWithoutScript("rf_list", {.layer = kHiddenLayer})};
+                          return std::vector<API_Guid>{
+                              Tests::ProjectBuilder(host).PlaceWithoutScript("rf_list", {.layer = kHiddenLayer})};
                       }},
         SelectionCase{"AListOnALockedLayer",
                       [](Host::Application& host, const API_Guid&) {
-                          return std::vector<API_Guid>{Tests::ProjectBuilder(host).PlaceWithoutScript("rf_list", {.layer = kLockedLayer})};
+                          return std::vector<API_Guid>{
+                              Tests::ProjectBuilder(host).PlaceWithoutScript("rf_list", {.layer = kLockedLayer})};
                       }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

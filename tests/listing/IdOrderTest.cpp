@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompareIDs,
                                          OrderCase{"", "A", -1}, OrderCase{"a2", "B1", -1},
                                          OrderCase{"A4294967297", "A5", 1},
                                          OrderCase{"A99999999999999999999", "A100000000000000000000", -1},
-                                         OrderCase{"A0000000000000000000000007", "A7", 0},
-                                         OrderCase{"A", "A0", -1}, OrderCase{"A", "a", -1}));
+                                         OrderCase{"A0000000000000000000000007", "A7", 0}, OrderCase{"A", "A0", -1},
+                                         OrderCase{"A", "a", -1}));
 
 struct SortCase {
     Ids before;

@@ -108,10 +108,7 @@ protected:
         EXPECT_TRUE(manager_.RunRewriteListingData(run_.ironGroups, &run_.complexGroups, idPrefix));
     }
 
-    Model::ParameterValue Value(const API_Guid& object, const char* name)
-    {
-        return project_.ValueOf(object, name);
-    }
+    Model::ParameterValue Value(const API_Guid& object, const char* name) { return project_.ValueOf(object, name); }
     Model::TextArray TextsOf(const API_Guid& object, const char* name)
     {
         return std::get<Model::TextArray>(Value(object, name));

@@ -53,8 +53,9 @@ protected:
     static Reading<IronProperties> ReadRebarType(ElementData& data, Part part, Kind kind)
     {
         Reading<IronProperties> reading;
-        reading.ok = GetIronProperties(data.element, data.memo->Memo(), part == Part::Rebar || part == Part::SingleRebar,
-                                       part == Part::Stirrup, part == Part::Concrete, kind, reading.id, reading.record);
+        reading.ok =
+            GetIronProperties(data.element, data.memo->Memo(), part == Part::Rebar || part == Part::SingleRebar,
+                              part == Part::Stirrup, part == Part::Concrete, kind, reading.id, reading.record);
         return reading;
     }
 
@@ -90,7 +91,7 @@ TEST_F(ParameterReaders, OnlyRebarsPlacedByHandGoIntoComplexElements)
     const PlacedByHandCase cases[] = {
         {Part::Rebar, Kind::None, 0.0, true},          {Part::Rebar, Kind::Beam, 0.0, false},
         {Part::Rebar, Kind::Crowning, 0.85, false},    {Part::Rebar, Kind::Column, 0.95, true},
-        {Part::Rebar, Kind::Beam, 1.05, true},          {Part::SingleRebar, Kind::Column, 0.0, false},
+        {Part::Rebar, Kind::Beam, 1.05, true},         {Part::SingleRebar, Kind::Column, 0.0, false},
         {Part::Stirrup, Kind::Beam, 0.0, true},        {Part::Concrete, Kind::Column, 0.0, true},
         {Part::Rebar, Kind::Beam, std::nullopt, true}, {Part::SingleRebar, Kind::Crowning, std::nullopt, true},
     };
@@ -167,8 +168,8 @@ TEST_F(ParameterReaders, MissingParametersAndUnusableArraysLeaveTheConstructionV
     Reading<IronProperties> reading;
     reading.id = "as the caller filled it";
     ElementData data(mesh, kLoadElement | kLoadMemo);
-    ASSERT_TRUE(
-        GetIronProperties(data.element, data.memo->Memo(), false, false, false, Kind::None, reading.id, reading.record));
+    ASSERT_TRUE(GetIronProperties(data.element, data.memo->Memo(), false, false, false, Kind::None, reading.id,
+                                  reading.record));
     EXPECT_EQ(reading.id, "as the caller filled it");
     EXPECT_EQ(reading.record.symbMin, (std::array<double, 3>{})) << "no row with three columns";
     EXPECT_EQ(reading.record.symbMax, (std::array<double, 3>{}));

@@ -17,9 +17,9 @@
 #include "Host/CodePage.hpp"
 #include "Host/Runtime.hpp"
 #include "HostApp/Application.hpp"
-#include "Model/ProjectFile.hpp"
 #include "LinkedAddOn.hpp"
 #include "LiteralPhases.hpp"
+#include "Model/ProjectFile.hpp"
 #include "ProgressWindowOpening.hpp"
 #include "listing/PlacementManager.hpp"
 #include "listing/RecordGrouping.hpp"
@@ -34,8 +34,26 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // under prefixes whose classes stay apart in dictionary order (at once again), and the same with
 // IDs between their members (A5B between A10 and A9, B1X2 among the B's).
 const std::vector<std::vector<std::string>> kIdSets = {
-    {"", "A", "a", "A9", "A10", "A01", "A1", "A5B", "B1X2", "9", "10", "0", "1", "2", "01", "b1", "B1",
-     "99999999999999999999999", "A18446744073709551617", "A18446744073709551616"},
+    {"",
+     "A",
+     "a",
+     "A9",
+     "A10",
+     "A01",
+     "A1",
+     "A5B",
+     "B1X2",
+     "9",
+     "10",
+     "0",
+     "1",
+     "2",
+     "01",
+     "b1",
+     "B1",
+     "99999999999999999999999",
+     "A18446744073709551617",
+     "A18446744073709551616"},
     {"A9", "a10", "A01", "A1", "a1", "A0", "A18446744073709551617", "A18446744073709551616", "A99999999999999999999"},
     {"A", "a", "A5B", "B1X2", "b", "B", "ab", "aB", "-"},
     {"", "", "1", "2", "3", "01", "10", "99999999999999999999999"},
@@ -90,15 +108,15 @@ std::string Describe(const Groups& groups)
 // Picks values for one case from its seed.
 class CaseMaker {
 public:
-    explicit CaseMaker(std::uint64_t seed)
-        : random_(seed), ids_(kIdSets[Below(kIdSets.size())]), narrow_(OneIn(2))
-    {
-    }
+    explicit CaseMaker(std::uint64_t seed) : random_(seed), ids_(kIdSets[Below(kIdSets.size())]), narrow_(OneIn(2)) {}
 
     std::size_t Below(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
     bool OneIn(std::size_t count) { return Below(count) == 0; }
     template <class T>
-    T Of(const std::vector<T>& values) { return values[Below(values.size())]; }
+    T Of(const std::vector<T>& values)
+    {
+        return values[Below(values.size())];
+    }
 
     std::string Id() { return Of(ids_); }
 
@@ -194,8 +212,9 @@ protected:
             const std::size_t phasesBefore = PhasesShown();
             const bool addOnGoesOn = RunPhase(manager, addOn, phase);
             const bool literalGoesOn = RunLiteralPhase(literal, phase, step);
-            const std::vector<Int32> addOnValues =
-                PhasesShown() > phasesBefore ? host_.Progress().windows.back().phases.back().values : std::vector<Int32>{};
+            const std::vector<Int32> addOnValues = PhasesShown() > phasesBefore
+                                                       ? host_.Progress().windows.back().phases.back().values
+                                                       : std::vector<Int32>{};
             const std::string name = "after phase " + std::to_string(phase + 1);
             if (addOnGoesOn != literalGoesOn)
                 difference = name + ": the add-on answers " + (addOnGoesOn ? "true" : "false");

@@ -80,8 +80,8 @@ std::string NextFreeIDLiterally(const Groups& groups)
 {
     for (std::size_t number = 1;; ++number) {
         const std::string candidate = std::to_string(number);
-        const bool taken =
-            std::any_of(groups.begin(), groups.end(), [&candidate](const auto& group) { return group->id == candidate; });
+        const bool taken = std::any_of(groups.begin(), groups.end(),
+                                       [&candidate](const auto& group) { return group->id == candidate; });
         if (!taken)
             return candidate;
     }

@@ -39,16 +39,15 @@ Tests::Placement GoodRebar(std::u16string id) { return Rebar(std::move(id), {1, 
 Tests::Placement Beam(Texts ids, Numbers type = {2, 4, {2, 1, 2, 12, 2, 1, 2, 12}})
 {
     Tests::Placement placement{.at = {8.0, 2.0}, .id = u"G1"};
-    placement.parameters = {
-        {"ironType", std::move(type)},
-        {"ironData", Numbers{2, 2, {2.0, 0.5, 3.0, 0.5}}},
-        {"ironExtraData", Numbers{2, 10, std::vector<double>(20, 0.0)}},
-        {"ironPos", Numbers{2, 3, {0, 0, 0, 0.2, 0, 0}}},
-        {"ironRotate", Numbers{2, 1, {0, 0}}},
-        {"ironMirrored", Numbers{2, 1, {1, 1}}},
-        {"ironListingData", Numbers{2, 5, {1, 2.5, 0.888, 2.5, 2.22, 1, 3.5, 0.888, 3.5, 3.1}}},
-        {"ironID", std::move(ids)},
-        {"IronQualityData", Texts{2, 1, {u"B500B", u"B500B"}}}};
+    placement.parameters = {{"ironType", std::move(type)},
+                            {"ironData", Numbers{2, 2, {2.0, 0.5, 3.0, 0.5}}},
+                            {"ironExtraData", Numbers{2, 10, std::vector<double>(20, 0.0)}},
+                            {"ironPos", Numbers{2, 3, {0, 0, 0, 0.2, 0, 0}}},
+                            {"ironRotate", Numbers{2, 1, {0, 0}}},
+                            {"ironMirrored", Numbers{2, 1, {1, 1}}},
+                            {"ironListingData", Numbers{2, 5, {1, 2.5, 0.888, 2.5, 2.22, 1, 3.5, 0.888, 3.5, 3.1}}},
+                            {"ironID", std::move(ids)},
+                            {"IronQualityData", Texts{2, 1, {u"B500B", u"B500B"}}}};
     return placement;
 }
 
@@ -84,8 +83,8 @@ std::string FileText(const std::filesystem::path& file)
 struct BadInput {
     const char* name;
     MainRoad::ProjectExtra place;
-    std::vector<std::string> reports;  // what the run shows
-    Ids listed;                        // the IDs of the new list's rows; none: the run places no list
+    std::vector<std::string> reports;   // what the run shows
+    Ids listed;                         // the IDs of the new list's rows; none: the run places no list
     bool caseObjectsUntouched = false;  // the objects the case places are left as they were
     Host::CodePage codePage = Host::CodePage::Utf8;
     std::function<void(API_AddParType**)> handOut{};

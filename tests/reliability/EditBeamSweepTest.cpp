@@ -33,9 +33,8 @@ public:
     void Walk()
     {
         Host::ScriptedUser& user = Host::Runtime::Get().user;
-        user.Queue(Host::DialogAnswer{kPicker,
-                                      {{Host::DialogStep::Action::SetValue, 4, u"", 1},
-                                       {Host::DialogStep::Action::Click, 1, u"", 0}}});
+        user.Queue(Host::DialogAnswer{
+            kPicker, {{Host::DialogStep::Action::SetValue, 4, u"", 1}, {Host::DialogStep::Action::Click, 1, u"", 0}}});
         road.palette.ChooseLabelled(u"Beam", 2);
         const auto cancel = user.progressCancel;
         user.Clear();
@@ -79,8 +78,9 @@ const Baseline& TheBaseline()
         const std::vector<std::string> after = edit.Elements();
         const std::size_t stepsAdded = edit.road.host.Undo().Steps().size() - steps;
         edit.road.host.Undo().Undo(edit.road.host.Project());
-        return Baseline{faults.Calls(), edit.road.host.Progress().cancelQueries, before, after, edit.Elements(),
-                        stepsAdded, reports};
+        return Baseline{
+            faults.Calls(), edit.road.host.Progress().cancelQueries, before, after, edit.Elements(), stepsAdded,
+            reports};
     }();
     return baseline;
 }

@@ -56,17 +56,17 @@ void Arm(const Fault& fault)
 {
     auto& runtime = Host::Runtime::Get();
     switch (fault.kind) {
-        case Fault::Kind::FailingCall:
-            runtime.faults.FailCall(runtime.faults.CallCount() + fault.number, fault.code);
-            break;
-        case Fault::Kind::FailingCallAndRetry: {
-            const int before = runtime.faults.CallsOf(fault.service);
-            runtime.faults.FailNthCallOf(fault.service, before + fault.nthOfService, fault.code);
-            runtime.faults.FailNthCallOf(fault.service, before + fault.nthOfService + 1, fault.code);
-            break;
-        }
-        case Fault::Kind::Cancel:
-            runtime.user.progressCancel = Host::ProgressCancel{.atQuery = fault.number, .inPhase = {}};
+    case Fault::Kind::FailingCall:
+        runtime.faults.FailCall(runtime.faults.CallCount() + fault.number, fault.code);
+        break;
+    case Fault::Kind::FailingCallAndRetry: {
+        const int before = runtime.faults.CallsOf(fault.service);
+        runtime.faults.FailNthCallOf(fault.service, before + fault.nthOfService, fault.code);
+        runtime.faults.FailNthCallOf(fault.service, before + fault.nthOfService + 1, fault.code);
+        break;
+    }
+    case Fault::Kind::Cancel:
+        runtime.user.progressCancel = Host::ProgressCancel{.atQuery = fault.number, .inPhase = {}};
     }
 }
 
@@ -87,7 +87,8 @@ void BrokenPromises::ExpectSameLines(const std::vector<std::string>& actual, con
                                      const std::string& what)
 {
     if (actual.size() != expected.size())
-        broken_.push_back(what + ": " + std::to_string(actual.size()) + " lines, not " + std::to_string(expected.size()));
+        broken_.push_back(what + ": " + std::to_string(actual.size()) + " lines, not " +
+                          std::to_string(expected.size()));
     for (std::size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) {
         if (actual[i] != expected[i])
             broken_.push_back(what + ", line " + std::to_string(i) + ":\n    is        " + actual[i] +

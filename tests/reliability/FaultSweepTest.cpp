@@ -197,9 +197,9 @@ void PrintTo(const Sweep& sweep, std::ostream* out)
 std::vector<Sweep> Sweeps()
 {
     std::vector<Sweep> sweeps;
-    for (const auto& [road, retriesToo] : {std::pair{Road::NewList, false}, std::pair{Road::NewList, true},
-                                           std::pair{Road::SelectionOnly, false},
-                                           std::pair{Road::ExistingList, false}}) {
+    for (const auto& [road, retriesToo] :
+         {std::pair{Road::NewList, false}, std::pair{Road::NewList, true}, std::pair{Road::SelectionOnly, false},
+          std::pair{Road::ExistingList, false}}) {
         for (int shard = 0; shard < kShards; ++shard)
             sweeps.push_back({road, retriesToo, shard});
     }

@@ -25,17 +25,21 @@ const json& ExampleProject()
 
 std::string Nested(int depth, const std::string& inner)
 {
-    return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') + inner +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
-std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t Lines(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 struct Refusal {
     const char* name;
     std::function<void(json& project)> changeProject;  // of the shipped example
     std::string session;
     std::vector<std::string> named;  // what the one line names: the file, the JSON path, the value
-    std::string written = {};          // a text that stands for itself in the written project (1e999)
+    std::string written = {};        // a text that stands for itself in the written project (1e999)
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
@@ -76,41 +80,61 @@ const Refusal kRefusals[] = {
      {"project.json", "/elements/0/parameters/ironData/0/0", "nested deeper than 256 levels"}},
     {"NotJson", [](json& p) { p = "{"; }, kGoodSession, {"project.json", "not JSON"}, "{"},
     // Numbers out of the range of their fields: never wrapped, never converted when they do not fit.
-    {"LayerIndexBeyondInt16", [](json& p) { p["layers"][1]["index"] = 70000; }, kGoodSession,
+    {"LayerIndexBeyondInt16",
+     [](json& p) { p["layers"][1]["index"] = 70000; },
+     kGoodSession,
      {"project.json", "/layers/1/index: 70000", "-32768 to 32767"}},
     {"NegativeFlagWord", [](json& p) { p["layers"][1]["flags"] = -1; }, kGoodSession, {"/layers/1/flags: -1"}},
     {"FractionalStory", [](json& p) { p["elements"][2]["story"] = 0.5; }, kGoodSession, {"/elements/2/story: 0.5"}},
     {"HugeElementType", [](json& p) { p["elements"][0]["type"] = 1e300; }, kGoodSession, {"/elements/0/type: 1e+300"}},
     {"UnknownElementType", [](json& p) { p["elements"][0]["type"] = 3; }, kGoodSession, {"/elements/0/type: 3"}},
-    {"InfinitePosition", [](json& p) { p["elements"][0]["position"][0] = "1e999"; }, kGoodSession,
-     {"/elements/0/position/0: 1e999", "number overflow"}, "1e999"},
+    {"InfinitePosition",
+     [](json& p) { p["elements"][0]["position"][0] = "1e999"; },
+     kGoodSession,
+     {"/elements/0/position/0: 1e999", "number overflow"},
+     "1e999"},
     {"HugeMenuId", nullptr, R"({"steps": [{"menu": 1e300}]})", {"session.json", "/steps/0/menu: 1e+300"}},
-    {"PaletteSizeBeyondShort", nullptr, R"({"steps": [{"palette": {"resize": [70000, 40]}}]})",
+    {"PaletteSizeBeyondShort",
+     nullptr,
+     R"({"steps": [{"palette": {"resize": [70000, 40]}}]})",
      {"/steps/0/palette/resize/0: 70000"}},
     // Inconsistent projects.
-    {"TwoElementsWithOneGuid", [](json& p) { p["elements"][1]["guid"] = p["elements"][0]["guid"]; }, kGoodSession,
+    {"TwoElementsWithOneGuid",
+     [](json& p) { p["elements"][1]["guid"] = p["elements"][0]["guid"]; },
+     kGoodSession,
      {"/elements/1/guid", "7A3E1B20-0000-4000-8000-000000000101", "a second element with this GUID"}},
-    {"TwoLayersWithOneIndex", [](json& p) { p["layers"][1]["index"] = 1; }, kGoodSession,
+    {"TwoLayersWithOneIndex",
+     [](json& p) { p["layers"][1]["index"] = 1; },
+     kGoodSession,
      {"/layers/1/index: 1", "a second layer"}},
     {"CurrentDatabaseMissing",
-     [](json& p) { p["currentDatabase"] = "7A3E1B20-0000-4000-8000-0000000000FF"; }, kGoodSession,
+     [](json& p) { p["currentDatabase"] = "7A3E1B20-0000-4000-8000-0000000000FF"; },
+     kGoodSession,
      {"/currentDatabase", "no database has this id"}},
-    {"WindowInNoWall", [](json& p) { p["elements"][13]["wall"] = "7A3E1B20-0000-4000-8000-000000000101"; },
-     kGoodSession, {"/elements/13/wall", "7A3E1B20-0000-4000-8000-000000000101", "no wall of the project"}},
-    {"ElementOnNoLayer", [](json& p) { p["elements"][0]["layer"] = 9; }, kGoodSession,
+    {"WindowInNoWall",
+     [](json& p) { p["elements"][13]["wall"] = "7A3E1B20-0000-4000-8000-000000000101"; },
+     kGoodSession,
+     {"/elements/13/wall", "7A3E1B20-0000-4000-8000-000000000101", "no wall of the project"}},
+    {"ElementOnNoLayer",
+     [](json& p) { p["elements"][0]["layer"] = 9; },
+     kGoodSession,
      {"/elements/0/layer: 9", "no layer has this index"}},
     {"PartNoLibraryHolds",
      [](json& p) {
-         p["libraries"] = {(std::filesystem::path(TOLVANE_AC22_INT).parent_path() / "Quarn_Reinforcement.lcf").string()};
+         p["libraries"] = {
+             (std::filesystem::path(TOLVANE_AC22_INT).parent_path() / "Quarn_Reinforcement.lcf").string()};
          p["elements"][0]["part"] = "{11111111-2222-3333-4444-555555555555}-{00000000-0000-0000-0000-000000000000}";
      },
      kGoodSession,
      {"/elements/0/part", "{11111111-2222-3333-4444-555555555555}", "no library of the project holds this part"}},
     // Sessions that name what the project lacks, or steps the host does not know.
-    {"SelectionTwice", nullptr,
+    {"SelectionTwice",
+     nullptr,
      R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-000000000101", "7A3E1B20-0000-4000-8000-000000000101"]}]})",
      {"/steps/0/select/1", "selected twice"}},
-    {"SelectionOfNoElement", nullptr, R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-0000000009FF"]}]})",
+    {"SelectionOfNoElement",
+     nullptr,
+     R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-0000000009FF"]}]})",
      {"/steps/0/select/0", "no element of the project"}},
     {"UnknownStep", nullptr, R"({"steps": [{"menu": 32511}, {"dance": 1}]})", {"/steps/1", "not a session step"}},
     {"UnknownCodePage", nullptr, R"({"steps": [{"code page": "EBCDIC"}]})", {"/steps/0/code page: \"EBCDIC\""}},
@@ -127,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(HostSim, RefusedFiles, testing::ValuesIn(kRefusals), Ca
 TEST(HostSim, RefusesALibraryContainerNestedTooDeepNamingIt)
 {
     const Tests::TempFolder folder;
-    std::ofstream(folder.Path() / "deep.lcf") << R"({"format": "library container 1", "parts": )" + Nested(5000, "") + "}";
+    std::ofstream(folder.Path() / "deep.lcf")
+        << R"({"format": "library container 1", "parts": )" + Nested(5000, "") + "}";
     json project = ExampleProject();
     project["libraries"] = {"deep.lcf"};
     const Tests::ProcessResult run = Tests::RunHostSim(folder, project.dump(), kGoodSession);
@@ -151,8 +176,8 @@ TEST_P(SessionsNotPlayedAsWritten, UnloadTheAddOnAndExitWithOne)
 {
     const Tests::TempFolder folder;
     std::ifstream project(Tests::ExampleProject());
-    const Tests::ProcessResult run = Tests::RunHostSim(
-        folder, std::string(std::istreambuf_iterator<char>(project), {}), GetParam().session);
+    const Tests::ProcessResult run =
+        Tests::RunHostSim(folder, std::string(std::istreambuf_iterator<char>(project), {}), GetParam().session);
     EXPECT_EQ(run.exitStatus, 1) << run.out << run.err;
     EXPECT_NE(run.out.find("unanswered: " + GetParam().unanswered), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with("load: Tolvane_AC22_int.so unloaded\n")) << run.out;
@@ -163,12 +188,12 @@ const NotAsWritten kNotAsWritten[] = {
     {"NoControlBesideTheLabel",
      R"({"steps": [{"menu": "Load library / start toolbar"}, {"palette": {"click": "Dance"}}]})", "palette: "},
     {"InteractionLeftUnanswered",
-     R"({"steps": [{"menu": "Load library / start toolbar"}, {"palette": {"click": "Cutting List"}}]})", "dialog 32510"},
+     R"({"steps": [{"menu": "Load library / start toolbar"}, {"palette": {"click": "Cutting List"}}]})",
+     "dialog 32510"},
     {"AnswerNeverAskedFor", R"({"steps": [{"answer": {"file": "cancel"}}]})", "1 queued answer(s) never asked for"},
 };
 
-INSTANTIATE_TEST_SUITE_P(HostSim, SessionsNotPlayedAsWritten, testing::ValuesIn(kNotAsWritten),
-                         CaseName<NotAsWritten>);
+INSTANTIATE_TEST_SUITE_P(HostSim, SessionsNotPlayedAsWritten, testing::ValuesIn(kNotAsWritten), CaseName<NotAsWritten>);
 
 TEST(HostSim, ShowsRegularFilesOnlyAndUpToItsLimit)
 {
@@ -177,16 +202,16 @@ TEST(HostSim, ShowsRegularFilesOnlyAndUpToItsLimit)
     ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
     std::ofstream(folder.Path() / "big.txt") << std::string((1u << 20) + 1, 'x');
     std::ofstream(folder.Path() / "small.txt") << "a\tb";
-    const Tests::ProcessResult run = Tests::RunHostSim(
-        folder, std::nullopt,
-        R"({"steps": [{"show file": "folder"}, {"show file": "pipe"}, {"show file": "big.txt"},
+    const Tests::ProcessResult run =
+        Tests::RunHostSim(folder, std::nullopt,
+                          R"({"steps": [{"show file": "folder"}, {"show file": "pipe"}, {"show file": "big.txt"},
                       {"show file": "small.txt"}, {"show file": "missing.txt"}]})");
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_FALSE(run.timedOut) << "a pipe is never opened";
-    for (const char* line : {"file: \"folder\" is not a regular file; not shown",
-                             "file: \"pipe\" is not a regular file; not shown",
-                             "file: \"big.txt\" is larger than 1048576 bytes; not shown",
-                             "file: \"small.txt\" holds 3 bytes: a\\tb", "file: no file \"missing.txt\""})
+    for (const char* line :
+         {"file: \"folder\" is not a regular file; not shown", "file: \"pipe\" is not a regular file; not shown",
+          "file: \"big.txt\" is larger than 1048576 bytes; not shown", "file: \"small.txt\" holds 3 bytes: a\\tb",
+          "file: no file \"missing.txt\""})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 

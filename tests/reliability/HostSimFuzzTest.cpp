@@ -46,27 +46,27 @@ public:
             CollectValues(document, values);
             json& value = *values[static_cast<std::size_t>(Pick(0, static_cast<int>(values.size()) - 1))];
             switch (Pick(0, 5)) {
-                case 0:
-                    value = Odd();
-                    break;
-                case 1:
-                    if (value.is_object() && !value.empty())
-                        value.erase(std::next(value.begin(), Pick(0, static_cast<int>(value.size()) - 1)));
-                    break;
-                case 2:
-                    if (value.is_array() && !value.empty())
-                        value.push_back(value[static_cast<std::size_t>(Pick(0, static_cast<int>(value.size()) - 1))]);
-                    break;
-                case 3:
-                    for (int level = Pick(200, 300); level > 0; --level)
-                        value = json::array({value});
-                    break;
-                case 4:
-                    if (value.is_array() && value.size() > 1)
-                        std::swap(value[0], value[value.size() - 1]);
-                    break;
-                default:
-                    cut = true;
+            case 0:
+                value = Odd();
+                break;
+            case 1:
+                if (value.is_object() && !value.empty())
+                    value.erase(std::next(value.begin(), Pick(0, static_cast<int>(value.size()) - 1)));
+                break;
+            case 2:
+                if (value.is_array() && !value.empty())
+                    value.push_back(value[static_cast<std::size_t>(Pick(0, static_cast<int>(value.size()) - 1))]);
+                break;
+            case 3:
+                for (int level = Pick(200, 300); level > 0; --level)
+                    value = json::array({value});
+                break;
+            case 4:
+                if (value.is_array() && value.size() > 1)
+                    std::swap(value[0], value[value.size() - 1]);
+                break;
+            default:
+                cut = true;
             }
         }
         std::string text = document.dump();
@@ -110,7 +110,10 @@ private:
     std::mt19937 random_;
 };
 
-std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t Lines(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class HostSimFuzz : public testing::TestWithParam<int> {};
 

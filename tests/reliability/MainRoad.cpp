@@ -67,12 +67,12 @@ Tests::Placement Bar(std::u16string id, std::vector<double> data, double x, Int1
 std::string DescribeObject(const Model::Project& project, const Model::Element& element)
 {
     const Model::PlacedObject& object = element.object;
-    std::string text = "type " + std::to_string(element.head.typeID) + ", layer " +
-                       std::to_string(element.head.layer) + ", story " + std::to_string(element.head.floorInd) +
-                       ", part " + object.libraryPart + ", at (" + Number(object.position.x) + ", " +
-                       Number(object.position.y) + "), level " + Number(object.level) + ", angle " +
-                       Number(object.angle) + (object.mirrored ? ", mirrored" : "") + ", a " + Number(object.a) +
-                       ", b " + Number(object.b) + ", ID text " + Quoted(element.elementId);
+    std::string text = "type " + std::to_string(element.head.typeID) + ", layer " + std::to_string(element.head.layer) +
+                       ", story " + std::to_string(element.head.floorInd) + ", part " + object.libraryPart + ", at (" +
+                       Number(object.position.x) + ", " + Number(object.position.y) + "), level " +
+                       Number(object.level) + ", angle " + Number(object.angle) +
+                       (object.mirrored ? ", mirrored" : "") + ", a " + Number(object.a) + ", b " + Number(object.b) +
+                       ", ID text " + Quoted(element.elementId);
     for (const Model::Parameter& parameter : project.ParametersOf(element)) {
         if (parameter.name != "dummy")
             text += "; " + parameter.name + " " + ValueText(parameter.value);

@@ -119,9 +119,8 @@ std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fa
     const std::vector<std::string> again = road.Elements();
     expect(again.size() == baseline.elements.size(), "walked again to as many elements as without faults");
     for (std::size_t i = 0; i < std::min(again.size(), baseline.elements.size()); ++i)
-        expect(again[i] == baseline.elements[i],
-               "walked again, element " + std::to_string(i) + ":\n    is        " + again[i] + "\n    should be " +
-                   baseline.elements[i]);
+        expect(again[i] == baseline.elements[i], "walked again, element " + std::to_string(i) + ":\n    is        " +
+                                                     again[i] + "\n    should be " + baseline.elements[i]);
     return broken;
 }
 

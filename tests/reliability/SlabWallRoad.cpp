@@ -97,8 +97,7 @@ std::vector<std::string> SlabWallRoad::Elements()
     std::vector<std::string> lines;
     const Model::Project& model = host.Project();
     for (const Model::Element& element : model.elements)
-        lines.push_back(element.head.typeID == API_ObjectID ? DescribeObject(model, element)
-                                                            : HostText(element));
+        lines.push_back(element.head.typeID == API_ObjectID ? DescribeObject(model, element) : HostText(element));
     return lines;
 }
 
@@ -113,9 +112,10 @@ std::vector<std::string> SlabWallRoad::BrokenLinks()
         }
         if (element.head.typeID != API_ObjectID)
             continue;
-        const bool linked = std::any_of(model.elements.begin(), model.elements.end(), [&element](const Model::Element& e) {
-            return std::find(e.links.begin(), e.links.end(), element.head.guid) != e.links.end();
-        });
+        const bool linked =
+            std::any_of(model.elements.begin(), model.elements.end(), [&element](const Model::Element& e) {
+                return std::find(e.links.begin(), e.links.end(), element.head.guid) != e.links.end();
+            });
         const bool slabs = std::find(leftBySlab_.begin(), leftBySlab_.end(), element.head.guid) != leftBySlab_.end();
         if (!linked && !slabs)
             broken.push_back("an object no host links to: " + GuidText(element.head.guid));

@@ -7,8 +7,8 @@
 
 #include "ACAPI.hpp"
 #include "HostApp/Application.hpp"
-#include "LinkedAddOn.hpp"
 #include "HostApp/UserEdits.hpp"
+#include "LinkedAddOn.hpp"
 #include "ProjectBuilder.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
@@ -121,8 +121,8 @@ TEST_F(ContourPolygonTest, AnArcIsDividedIntoChordsOfTheCircle)
         std::size_t addedPoints;
     };
     for (const Case c : {Case{kPi / 2, 15}, Case{0.00001, 0}, Case{0.000009, 0}}) {
-        const ContourPolygon contour = FromSlab(
-            Tests::ProjectBuilder::PolygonOf({{{0, 0}, {2, 0}, {2, -3}, {0, -3}}}, {{1, 2, c.angle}}));
+        const ContourPolygon contour =
+            FromSlab(Tests::ProjectBuilder::PolygonOf({{{0, 0}, {2, 0}, {2, -3}, {0, -3}}}, {{1, 2, c.angle}}));
         ASSERT_EQ(contour.contour.size(), 4 + c.addedPoints) << c.angle;
     }
     // The outline runs clockwise here and is reversed, its first vertex staying first: read the arc
@@ -149,8 +149,8 @@ TEST_F(ContourPolygonTest, AWindowBecomesAHoleAndADoorANotch)
 {
     ContourPolygon window;
     window.MakeWallSideRect(0, 5, 3);
-    window.SubtractOpenings(WallOpenings({{API_WindowID, {.position = 2, .sill = 1, .width = 1, .height = 1}}}),
-                            true, 5);
+    window.SubtractOpenings(WallOpenings({{API_WindowID, {.position = 2, .sill = 1, .width = 1, .height = 1}}}), true,
+                            5);
     ExpectRing(Rotated(window.contour, {0, 0}), {{0, 0}, {5, 0}, {5, 3}, {0, 3}});
     ASSERT_EQ(window.holes.size(), 1u);
     ExpectRing(Rotated(window.holes[0], {1.5, 1}), {{1.5, 1}, {2.5, 1}, {2.5, 2}, {1.5, 2}});
@@ -170,8 +170,8 @@ TEST_F(ContourPolygonTest, OpeningsMeasuredFromTheWallsEnd)
 {
     ContourPolygon contour;
     contour.MakeWallSideRect(0, 5, 3);
-    contour.SubtractOpenings(WallOpenings({{API_WindowID, {.position = 1, .sill = 1, .width = 1, .height = 1}}}),
-                             false, 5);
+    contour.SubtractOpenings(WallOpenings({{API_WindowID, {.position = 1, .sill = 1, .width = 1, .height = 1}}}), false,
+                             5);
     ASSERT_EQ(contour.holes.size(), 1u);
     ExpectRing(Rotated(contour.holes[0], {3.5, 1}), {{3.5, 1}, {4.5, 1}, {4.5, 2}, {3.5, 2}});
 }
@@ -240,8 +240,8 @@ TEST_F(ContourPolygonTest, TheOutlineParametersHoldEveryRingClosedAndTheOutlines
     const Written written = WriteOutline(contour);
     EXPECT_EQ(written.coords.rows, 9);
     EXPECT_EQ(written.coords.columns, 3);
-    const std::vector<double> expected{0.025, 0, 0, 0.025, 4, 0, 0.025, 4, 2,   0.025, 0, 2,   0.051, 0, 0,
-                                       0.025, 1, 1, 0.025, 2, 1, 0.025, 2, 1.5, 0.051, 1, 1};
+    const std::vector<double> expected{0.025, 0,     0, 0.025, 4,     0, 0.025, 4,     2, 0.025, 0,     2, 0.051, 0,
+                                       0,     0.025, 1, 1,     0.025, 2, 1,     0.025, 2, 1.5,   0.051, 1, 1};
     EXPECT_EQ(written.coords.values, expected);
     EXPECT_EQ(written.wholePoly.rows, 1);
     EXPECT_EQ(written.wholePoly.values, (std::vector<double>{0, 0, 0, 2, 4, 2, 4, 0}));

@@ -83,7 +83,8 @@ TEST_F(HostElementObserver, ASlabsNewPolygonBecomesItsObjectsOutline)
 {
     const API_Guid slab = ReinforcedSlab();
     ASSERT_TRUE(Host::SetSlabPolygon(
-        host, slab, Tests::ProjectBuilder::PolygonOf({{{0, 0}, {0, 3}, {-3, 3}, {-3, 0}}, {{-2, 1}, {-1, 1}, {-1, 2}}})));
+        host, slab,
+        Tests::ProjectBuilder::PolygonOf({{{0, 0}, {0, 3}, {-3, 3}, {-3, 0}}, {{-2, 1}, {-1, 1}, {-1, 2}}})));
     const API_Guid object = Objects().at(0);
     EXPECT_NEAR(Placed(object).angle, std::numbers::pi / 2, 1e-12);
     EXPECT_EQ(Numbers(object, "et_coords").rows, 9);
@@ -111,8 +112,8 @@ TEST_F(HostElementObserver, AWallsObjectKeepsItsSideAsTheWallGrowsAndGetsAWindow
 TEST_F(HostElementObserver, ASideOnTheReferenceLineStaysNearerToIt)
 {
     // The wall's reference line is its left face.
-    const API_Guid wall = ReinforcedWall(
-        {.begin = {0, 0}, .end = {5, 0}, .outline = {{0, -0.3}, {5, -0.3}, {5, 0}, {0, 0}}}, {{1, 0.5}});
+    const API_Guid wall =
+        ReinforcedWall({.begin = {0, 0}, .end = {5, 0}, .outline = {{0, -0.3}, {5, -0.3}, {5, 0}, {0, 0}}}, {{1, 0.5}});
     const API_Guid object = Objects().at(0);
     EXPECT_NEAR(Placed(object).position.y, 0, 1e-12);
     ASSERT_TRUE(Host::MoveElements(host, {wall}, {0, 2}));

@@ -26,9 +26,7 @@ TEST(ArcCenter, FindsTheCentreOnTheSideTheArcBulgesTo)
     const ArcCase cases[] = {
         {0.000009, false, {0, 0}},  // too small to bend the chord
         {-kPi, true, {1, 0}},       // a half circle: the chord's midpoint
-        {kPi, true, {1, 0}},
-        {kPi / 2, true, {1, 1}},
-        {-kPi / 2, true, {1, -1}},
+        {kPi, true, {1, 0}},       {kPi / 2, true, {1, 1}}, {-kPi / 2, true, {1, -1}},
     };
     for (const ArcCase& c : cases) {
         API_Coord center{9, 9};
@@ -70,9 +68,7 @@ TEST(AngleBetween2D, CutsTheCosineToSixDecimals)
 {
     const AngleCase cases[] = {
         {{0, 1}, {0.000009, 0}, 0.0},  // the second vector is too short
-        {{0, 1}, {0.00001, 0}, kPi / 2},
-        {{1, 0}, {-1, 0}, kPi},
-        {{1, 0}, {1, 1e-4}, std::acos(0.999999)},
+        {{0, 1}, {0.00001, 0}, kPi / 2}, {{1, 0}, {-1, 0}, kPi}, {{1, 0}, {1, 1e-4}, std::acos(0.999999)},
         {{2, 0}, {3, 0}, 0.0},
     };
     for (const AngleCase& c : cases)

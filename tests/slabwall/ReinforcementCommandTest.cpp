@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "Host/Runtime.hpp"
 #include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
+#include "Host/Runtime.hpp"
 #include "HostRecords.hpp"
 #include "SlabWallFixture.hpp"
 
@@ -17,7 +17,10 @@ constexpr double kVertical = std::numbers::pi / 2;
 
 class ReinforcementCommand : public Tests::SlabWallFixture {
 protected:
-    API_Guid Slab() { return project.AddSlab({.polygon = Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}, {0, 2}}})}); }
+    API_Guid Slab()
+    {
+        return project.AddSlab({.polygon = Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}, {0, 2}}})});
+    }
     API_Guid Wall(Model::Wall wall = {.begin = {0, 0}, .end = {5, 0}}) { return project.AddWall(wall); }
 
     std::vector<std::string> Dialogs() const { return Host::Runtime::Get().journal.TextsOf("dialog"); }
@@ -52,7 +55,11 @@ TEST_F(ReinforcementCommand, RefusesASelectionItCannotReinforce)
     const Case cases[] = {
         {"nothing selected, Slab", [] { return std::vector<API_Guid>{}; }, true, {"Select slab element(s)!"}},
         {"nothing selected, Wall", [] { return std::vector<API_Guid>{}; }, false, {"Select wall element(s)!"}},
-        {"a wall among slabs", [this] { return std::vector<API_Guid>{Slab(), Slab(), Wall()}; }, true,
+        {"a wall among slabs",
+         [this] {
+             return std::vector<API_Guid>{Slab(), Slab(), Wall()};
+         },
+         true,
          {"Select slab element(s)!"}},
         {"a slab for Wall", [this] { return std::vector<API_Guid>{Slab()}; }, false, {"Select wall element(s)!"}},
         {"an element in another window",
@@ -62,16 +69,25 @@ TEST_F(ReinforcementCommand, RefusesASelectionItCannotReinforce)
              project.OpenWindow(project.FloorPlan());
              return std::vector<API_Guid>{slab};
          },
-         true, {"Error: the selected element is not editable (maybe on locked layer)."}},
-        {"slant pi/2 + 0.00011", wallWith(slanted(kVertical + 0.00011, kVertical)), false,
+         true,
+         {"Error: the selected element is not editable (maybe on locked layer)."}},
+        {"slant pi/2 + 0.00011",
+         wallWith(slanted(kVertical + 0.00011, kVertical)),
+         false,
          {"Error: the plane of the selected wall is not vertical."}},
-        {"other slant pi/2 - 0.00011", wallWith(slanted(kVertical, kVertical - 0.00011)), false,
+        {"other slant pi/2 - 0.00011",
+         wallWith(slanted(kVertical, kVertical - 0.00011)),
+         false,
          {"Error: the plane of the selected wall is not vertical."}},
         {"polygonal wall", wallWith(kinds(2, 0)), false, {"Error: the plane of the selected wall is not vertical."}},
         {"slanted profile", wallWith(kinds(0, 1)), false, {"Error: the plane of the selected wall is not vertical."}},
-        {"double slanted profile", wallWith(kinds(0, 2)), false,
+        {"double slanted profile",
+         wallWith(kinds(0, 2)),
+         false,
          {"Error: the plane of the selected wall is not vertical."}},
-        {"six corners", wallWith(sixCorners), false,
+        {"six corners",
+         wallWith(sixCorners),
+         false,
          {"Error: the outline of the selected wall is not a four-cornered shape."}},
     };
     for (const Case& c : cases) {
@@ -103,7 +119,10 @@ TEST_F(ReinforcementCommand, PassesOverPartlySelectedElements)
 
 TEST_F(ReinforcementCommand, AcceptsWallsWithinTheSlantTolerance)
 {
-    const API_Guid wall = Wall({.begin = {0, 0}, .end = {5, 0}, .profileKind = 3, .slantAlpha = kVertical + 0.00009,
+    const API_Guid wall = Wall({.begin = {0, 0},
+                                .end = {5, 0},
+                                .profileKind = 3,
+                                .slantAlpha = kVertical + 0.00009,
                                 .slantBeta = kVertical - 0.00009});
     project.Select({wall});
     DefineOneMeshLayer({{1, 1}});

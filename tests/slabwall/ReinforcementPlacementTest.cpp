@@ -59,8 +59,8 @@ TEST_F(ReinforcementPlacement, EveryLayerGoesOnEveryWallLayerByLayer)
 
 TEST_F(ReinforcementPlacement, AWallObjectCarriesItsSideAndTheWallsValues)
 {
-    const API_Guid wall = project.AddWall(
-        {.begin = {1, 1}, .end = {6, 1}, .height = 2.5, .thickness = 0.3, .bottomOffset = 0.4});
+    const API_Guid wall =
+        project.AddWall({.begin = {1, 1}, .end = {6, 1}, .height = 2.5, .thickness = 0.3, .bottomOffset = 0.4});
     project.Element(wall).head.floorInd = 0;
     project.Select({wall});
     DefineOneMeshLayer({{2, 2}});
@@ -104,8 +104,8 @@ TEST_F(ReinforcementPlacement, AWallAlongNegativeXIsMeasuredFromItsStart)
 {
     // Left of a wall running along −x lies below it; that side's direction, a hair below −x, has an
     // angle near −π, the wall's is π.
-    const API_Guid wall = project.AddWall(
-        {.begin = {5, 0}, .end = {0, 0}, .outline = {{5, 0.15}, {0, 0.15}, {0, -0.1502}, {5, -0.15}}});
+    const API_Guid wall =
+        project.AddWall({.begin = {5, 0}, .end = {0, 0}, .outline = {{5, 0.15}, {0, 0.15}, {0, -0.1502}, {5, -0.15}}});
     project.AddOpening(API_WindowID, wall, {.position = 1, .sill = 1, .width = 1, .height = 1});
     project.Select({wall});
     DefineOneMeshLayer({{1, -1}});
@@ -120,9 +120,11 @@ TEST_F(ReinforcementPlacement, AWallAlongNegativeXIsMeasuredFromItsStart)
 
 TEST_F(ReinforcementPlacement, AClockwiseSlabIsCoveredFromItsFirstVertex)
 {
-    const API_Guid slab = project.AddSlab(
-        {.thickness = 0.25, .level = 3, .offsetFromTop = -0.25,
-         .polygon = Tests::ProjectBuilder::PolygonOf({{{2, 3}, {2, 5}, {6, 5}, {6, 3}}, {{3, 3.5}, {4, 3.5}, {4, 4}}})});
+    const API_Guid slab = project.AddSlab({.thickness = 0.25,
+                                           .level = 3,
+                                           .offsetFromTop = -0.25,
+                                           .polygon = Tests::ProjectBuilder::PolygonOf(
+                                               {{{2, 3}, {2, 5}, {6, 5}, {6, 3}}, {{3, 3.5}, {4, 3.5}, {4, 4}}})});
     project.Select({slab});
     DefineOneMeshLayer();
     ClickSlab();
@@ -176,8 +178,7 @@ TEST_F(ReinforcementPlacement, AFailedCreationLinksNothingAndTheOtherHostsGoOn)
 
 TEST_F(ReinforcementPlacement, TheStepCanBeUndone)
 {
-    const API_Guid slab =
-        project.AddSlab({.polygon = Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}})});
+    const API_Guid slab = project.AddSlab({.polygon = Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}})});
     project.Select({slab});
     DefineOneMeshLayer();
     ClickSlab();

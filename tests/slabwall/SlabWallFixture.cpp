@@ -1,7 +1,7 @@
 #include "SlabWallFixture.hpp"
 
-#include "Host/Runtime.hpp"
 #include "Host/CodePage.hpp"
+#include "Host/Runtime.hpp"
 
 namespace Tests {
 

@@ -120,8 +120,8 @@ API_Guid ProjectBuilder::PlaceWithoutScript(std::string_view partName, Placement
     if (placement.quality)
         SetOwnValue(placement.parameters, "strIronQuality", *placement.quality);
     Model::Element element;
-    element.head = {API_ObjectID, Model::NewGuid(), placement.layer,
-                    placement.story.value_or(host_.Project().currentStory), {}};
+    element.head = {
+        API_ObjectID, Model::NewGuid(), placement.layer, placement.story.value_or(host_.Project().currentStory), {}};
     element.database = host_.Project().currentDatabase;
     element.object = {part.uniqueId,
                       std::move(placement.parameters),
@@ -166,7 +166,8 @@ API_Guid ProjectBuilder::AddOpening(API_ElemTypeID type, const API_Guid& wall, c
     return guid;
 }
 
-Model::Polygon ProjectBuilder::PolygonOf(const std::vector<std::vector<API_Coord>>& rings, std::vector<API_PolyArc> arcs)
+Model::Polygon ProjectBuilder::PolygonOf(const std::vector<std::vector<API_Coord>>& rings,
+                                         std::vector<API_PolyArc> arcs)
 {
     Model::Polygon polygon;
     for (const auto& ring : rings) {

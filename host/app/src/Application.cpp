@@ -262,8 +262,8 @@ Model::Element& Application::AddElement(Model::Element element)
 void Application::RemoveElement(const API_Guid& guid)
 {
     auto& elements = project_.elements;
-    const auto found =
-        std::find_if(elements.begin(), elements.end(), [&guid](const Model::Element& e) { return e.head.guid == guid; });
+    const auto found = std::find_if(elements.begin(), elements.end(),
+                                    [&guid](const Model::Element& e) { return e.head.guid == guid; });
     if (found == elements.end())
         return;
     if (ElementChanges* record = ChangeRecord())

@@ -14,8 +14,8 @@ bool SameNames(const Model::ParameterList& a, const Model::ParameterList& b)
 Model::Element TakeOut(Model::Project& project, const API_Guid& guid)
 {
     auto& elements = project.elements;
-    const auto found =
-        std::find_if(elements.begin(), elements.end(), [&guid](const Model::Element& e) { return e.head.guid == guid; });
+    const auto found = std::find_if(elements.begin(), elements.end(),
+                                    [&guid](const Model::Element& e) { return e.head.guid == guid; });
     Model::Element taken = std::move(*found);
     elements.erase(found);
     return taken;

@@ -1,7 +1,7 @@
 // Deleting elements at the add-on's request.
 
-#include "GS/Guid.hpp"
 #include "ElementRemoval.hpp"
+#include "GS/Guid.hpp"
 #include "Services.hpp"
 
 namespace Host {
@@ -35,8 +35,8 @@ GSErrCode ElementDelete(UInt64 context, API_Elem_Head** heads, Int32 count)
         }
         RemoveElement(host, guid);
         if (!host.InUndoableCommand())
-            Runtime::Get().journal.Record("model", "element " + GS::Guid(guid).ToUniString().ToUtf8() +
-                                                       " deleted outside an undoable command");
+            Runtime::Get().journal.Record(
+                "model", "element " + GS::Guid(guid).ToUniString().ToUtf8() + " deleted outside an undoable command");
     }
     return result;
 }

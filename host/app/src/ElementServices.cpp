@@ -302,7 +302,8 @@ GSErrCode RunPartScript(Application& host, Model::Element& object)
 GSErrCode RunParameterScriptService(void* head, void* option)
 {
     const auto* elementHead = static_cast<const API_Elem_Head*>(head);
-    if (elementHead == nullptr || option == nullptr || *static_cast<const UInt32*>(option) != GoodiesCode::RunParameterScriptOption)
+    if (elementHead == nullptr || option == nullptr ||
+        *static_cast<const UInt32*>(option) != GoodiesCode::RunParameterScriptOption)
         return APIERR_BADPARS;
     Model::Element* element = ElementToChangeInCurrentDatabase(elementHead->guid);
     if (element == nullptr || element->head.typeID != API_ObjectID)

@@ -114,8 +114,9 @@ GSErrCode UnregisterModelessWindow(UInt64 context, Int32 referenceID)
     if (const GSErrCode error = EnterService("ACAPI_UnregisterModelessWindow", context))
         return error;
     auto& windows = AddOn().modelessWindows;
-    const auto removed = std::remove_if(windows.begin(), windows.end(),
-                                        [referenceID](const ModelessWindow& w) { return w.referenceId == referenceID; });
+    const auto removed = std::remove_if(windows.begin(), windows.end(), [referenceID](const ModelessWindow& w) {
+        return w.referenceId == referenceID;
+    });
     if (removed == windows.end())
         return APIERR_BADPARS;
     windows.erase(removed, windows.end());

@@ -20,8 +20,8 @@ GSErrCode HighlightService(const void* table, const void*)
     for (const auto& [guid, color] : *static_cast<const GS::HashTable<API_Guid, API_RGBAColor>*>(table)) {
         view.highlights.push_back({guid, color});
         char components[96];
-        std::snprintf(components, sizeof components, " in (%g, %g, %g, %g)", color.f_red, color.f_green,
-                      color.f_blue, color.f_alpha);
+        std::snprintf(components, sizeof components, " in (%g, %g, %g, %g)", color.f_red, color.f_green, color.f_blue,
+                      color.f_alpha);
         journal.Record("highlight", GS::Guid(guid).ToUniString().ToUtf8() + components);
     }
     return NoError;

@@ -4,9 +4,9 @@
 
 #include "Host/CodePage.hpp"
 #include "Host/DialogRecord.hpp"
-#include "api/UserControls.hpp"
 #include "Services.hpp"
 #include "api/ServiceCodes.hpp"
+#include "api/UserControls.hpp"
 
 namespace Host {
 namespace {

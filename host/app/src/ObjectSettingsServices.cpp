@@ -69,8 +69,14 @@ GSErrCode ObjectSettingsService(const void* type)
         }
         // Another part starts from its own defaults; the tool's own part keeps its settings.
         if (part->uniqueId != defaults.object.libraryPart)
-            tool.object = {part->uniqueId, {}, defaults.object.position, defaults.object.level,
-                           defaults.object.angle, defaults.object.mirrored, part->a, part->b};
+            tool.object = {part->uniqueId,
+                           {},
+                           defaults.object.position,
+                           defaults.object.level,
+                           defaults.object.angle,
+                           defaults.object.mirrored,
+                           part->a,
+                           part->b};
     }
     Model::ParameterList parameters = project.ParametersOf(tool);
     for (const auto& [name, value] : answer->parameters) {
@@ -88,8 +94,7 @@ GSErrCode ObjectSettingsService(const void* type)
 
 namespace {
 
-GSErrCode ElementChangeDefaults(UInt64 context, API_Element* element, API_ElementMemo* memo,
-                                const API_Element* mask)
+GSErrCode ElementChangeDefaults(UInt64 context, API_Element* element, API_ElementMemo* memo, const API_Element* mask)
 {
     if (const GSErrCode error = EnterService("ACAPI_Element_ChangeDefaults", context))
         return error;

@@ -100,8 +100,12 @@ void DrawFace(RgbPicture& picture, const PlanFrame& frame, const std::vector<Pla
     }
     if (!std::isfinite(xMin) || !std::isfinite(yMin) || !std::isfinite(xMax) || !std::isfinite(yMax))
         return;
-    const auto clampColumn = [&](double value) { return static_cast<Int32>(std::clamp(value, 0.0, double(picture.width))); };
-    const auto clampRow = [&](double value) { return static_cast<Int32>(std::clamp(value, 0.0, double(picture.height))); };
+    const auto clampColumn = [&](double value) {
+        return static_cast<Int32>(std::clamp(value, 0.0, double(picture.width)));
+    };
+    const auto clampRow = [&](double value) {
+        return static_cast<Int32>(std::clamp(value, 0.0, double(picture.height)));
+    };
     const Int32 firstColumn = clampColumn(std::floor(frame.Column(xMin)));
     const Int32 lastColumn = clampColumn(std::ceil(frame.Column(xMax)));
     const Int32 firstRow = clampRow(std::floor(frame.Row(yMax)));

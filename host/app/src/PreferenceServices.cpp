@@ -14,8 +14,7 @@ GSErrCode SetPreferences(UInt64 context, Int32 version, GSSize nByte, const void
     if (nByte < 0 || (nByte > 0 && data == nullptr))
         return APIERR_BADPARS;
     const auto* bytes = static_cast<const unsigned char*>(data);
-    Application::Current().preferences =
-        StoredPreferences{version, GS_Win_Platform_Sign, {bytes, bytes + nByte}};
+    Application::Current().preferences = StoredPreferences{version, GS_Win_Platform_Sign, {bytes, bytes + nByte}};
     return NoError;
 }
 

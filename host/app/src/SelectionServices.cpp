@@ -19,7 +19,8 @@ bool IsEditable(const Model::Project& project, const Model::Element& element)
 
 bool IsPartlySelected(const Model::Project& project, const API_Guid& guid)
 {
-    return std::find(project.partlySelected.begin(), project.partlySelected.end(), guid) != project.partlySelected.end();
+    return std::find(project.partlySelected.begin(), project.partlySelected.end(), guid) !=
+           project.partlySelected.end();
 }
 
 GSErrCode GetSelection(UInt64 context, API_SelectionInfo* selectionInfo, GS::Array<API_Neig>* selNeigs,

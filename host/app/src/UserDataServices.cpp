@@ -24,8 +24,7 @@ GSErrCode SetUserData(UInt64 context, const API_Elem_Head* head, const API_Eleme
         stored.bytes.assign(bytes, bytes + BMGetHandleSize(userData->dataHdl));
     }
     element->userData = std::move(stored);
-    NoteModelChange(Application::Current(),
-                    "user data of " + GS::Guid(head->guid).ToUniString().ToUtf8() + " stored");
+    NoteModelChange(Application::Current(), "user data of " + GS::Guid(head->guid).ToUniString().ToUtf8() + " stored");
     return NoError;
 }
 

@@ -23,8 +23,7 @@ bool RunEdit(Application& host, const std::u16string& name, const std::function<
 }
 
 // The element of the current window that the user may edit, of the type when one is given.
-const Model::Element* EditableElement(Application& host, const API_Guid& guid,
-                                      API_ElemTypeID type = API_ZombieElemID)
+const Model::Element* EditableElement(Application& host, const API_Guid& guid, API_ElemTypeID type = API_ZombieElemID)
 {
     const Model::Element* element = ElementInCurrentDatabase(guid);
     if (element == nullptr || (type != API_ZombieElemID && element->head.typeID != type))

@@ -12,8 +12,8 @@
 #include "api/Attributes.hpp"
 #include "api/Databases.hpp"
 #include "api/ElementLists.hpp"
-#include "api/ElementRelations.hpp"
 #include "api/ElementRecords.hpp"
+#include "api/ElementRelations.hpp"
 #include "api/Elements.hpp"
 #include "api/LibraryParts.hpp"
 #include "api/Model3D.hpp"
@@ -134,4 +134,3 @@ GSErrCode ACAPI_GetPreferences_Platform(Int32* version, GSSize* nByte, void* dat
 GSErrCode ACAPI_Element_SetUserData(const API_Elem_Head* head, const API_ElementUserData* userData);
 // The element's user data in a new handle, which the caller frees; an error when it carries none.
 GSErrCode ACAPI_Element_GetUserData(const API_Elem_Head* head, API_ElementUserData* userData);
-

@@ -95,8 +95,8 @@ GSErrCode ACAPI_Goodies(API_ServiceCode code, void* par1, void* par2)
 GSErrCode ACAPI_Selection_Get(API_SelectionInfo* selectionInfo, GS::Array<API_Neig>* selNeigs, bool onlyEditable,
                               bool ignorePartialSelection, Int32 relativePositionCode)
 {
-    return Forward<&API_HostFunctionTable::getSelection>(selectionInfo, selNeigs, onlyEditable,
-                                                         ignorePartialSelection, relativePositionCode);
+    return Forward<&API_HostFunctionTable::getSelection>(selectionInfo, selNeigs, onlyEditable, ignorePartialSelection,
+                                                         relativePositionCode);
 }
 
 GSErrCode ACAPI_Element_Select(const GS::Array<API_Neig>& selNeigs, bool add)

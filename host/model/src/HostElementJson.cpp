@@ -1,8 +1,8 @@
 #include "Model/HostElementJson.hpp"
 
 #include "GS/Guid.hpp"
-#include "Model/ProjectFile.hpp"
 #include "GuidJson.hpp"
+#include "Model/ProjectFile.hpp"
 
 namespace Model {
 namespace {

@@ -56,9 +56,7 @@ std::vector<std::pair<std::string, JsonField>> JsonField::Members() const
 
 std::int64_t JsonField::IntegerWithin(std::int64_t min, std::int64_t max) const
 {
-    const auto refuse = [&] {
-        Refuse("not an integer from " + std::to_string(min) + " to " + std::to_string(max));
-    };
+    const auto refuse = [&] { Refuse("not an integer from " + std::to_string(min) + " to " + std::to_string(max)); };
     std::int64_t integer = 0;
     if (value_->is_number_unsigned()) {
         const auto value = value_->get<std::uint64_t>();

@@ -39,7 +39,8 @@ const Layer* Project::FindLayer(Int16 index) const { return const_cast<Project*>
 
 const Story* Project::FindStory(Int16 index) const
 {
-    const auto story = std::find_if(stories.begin(), stories.end(), [index](const Story& s) { return s.index == index; });
+    const auto story =
+        std::find_if(stories.begin(), stories.end(), [index](const Story& s) { return s.index == index; });
     return story == stories.end() ? nullptr : &*story;
 }
 

@@ -5,11 +5,11 @@
 #include <set>
 
 #include "GS/Guid.hpp"
+#include "GuidJson.hpp"
 #include "Host/CodePage.hpp"
 #include "Model/HostElementJson.hpp"
 #include "Model/JsonField.hpp"
 #include "Model/LibraryContainer.hpp"
-#include "GuidJson.hpp"
 #include "ParameterJson.hpp"
 
 namespace Model {
@@ -34,14 +34,14 @@ std::string SavedText(const std::u16string& text)
 bool IsElementType(Int32 type)
 {
     switch (type) {
-        case API_WallID:
-        case API_WindowID:
-        case API_DoorID:
-        case API_ObjectID:
-        case API_SlabID:
-            return true;
-        default:
-            return false;
+    case API_WallID:
+    case API_WindowID:
+    case API_DoorID:
+    case API_ObjectID:
+    case API_SlabID:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -167,8 +167,8 @@ void ReadDatabases(const JsonField& nodes, Project& project)
         if (kind != (first ? DatabaseType::FloorPlan : DatabaseType::DetailDrawing))
             type.Refuse(first ? "the first database is the floor plan, type 1" : "not a detail drawing, type 3");
         const JsonField id = node.At("id");
-        project.databases.push_back(
-            {kind, GuidOf(id), Host::FromUtf8(node.TextOr("name", "")), Host::FromUtf8(node.TextOr("referenceId", ""))});
+        project.databases.push_back({kind, GuidOf(id), Host::FromUtf8(node.TextOr("name", "")),
+                                     Host::FromUtf8(node.TextOr("referenceId", ""))});
         RefuseRepeated(ids, project.databases.back().id, id, "database with this id");
     }
     if (project.databases.empty())

@@ -34,7 +34,7 @@ struct API_WallType {
 // The fields of a slab (type 8); its outline is the memo's polygon.
 struct API_SlabType {
     double thickness = 0.0;
-    double level = 0.0;        // the top's level above the slab's story
+    double level = 0.0;          // the top's level above the slab's story
     double offsetFromTop = 0.0;  // the reference plane's offset from the top
 };
 

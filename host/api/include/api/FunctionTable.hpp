@@ -18,15 +18,15 @@
 #include "api/Attributes.hpp"
 #include "api/Databases.hpp"
 #include "api/ElementLists.hpp"
-#include "api/ElementRelations.hpp"
 #include "api/ElementRecords.hpp"
+#include "api/ElementRelations.hpp"
 #include "api/Elements.hpp"
 #include "api/LibraryParts.hpp"
 #include "api/Model3D.hpp"
 #include "api/Parameters.hpp"
 #include "api/Preferences.hpp"
-#include "api/UserData.hpp"
 #include "api/Types.hpp"
+#include "api/UserData.hpp"
 #include "api/View.hpp"
 
 inline constexpr UInt32 kFunctionTableVersion = 1;
@@ -52,9 +52,8 @@ struct API_HostFunctionTable {
     // The add-on's one selection-change handler; a null handler removes it.
     GSErrCode (*catchSelectionChange)(UInt64 context, APISelectionChangeHandlerProc* handlerProc);
     // A modeless window the host sends its palette messages to; APIERR_BADPARS for a reference in use.
-    GSErrCode (*registerModelessWindow)(UInt64 context, Int32 referenceID,
-                                        APIPaletteControlCallBackProc* callBackProc, Int32 controlFlags,
-                                        const API_Guid* paletteGuid);
+    GSErrCode (*registerModelessWindow)(UInt64 context, Int32 referenceID, APIPaletteControlCallBackProc* callBackProc,
+                                        Int32 controlFlags, const API_Guid* paletteGuid);
     // Forgets a modeless window; APIERR_BADPARS for one never registered.
     GSErrCode (*unregisterModelessWindow)(UInt64 context, Int32 referenceID);
 
@@ -62,8 +61,7 @@ struct API_HostFunctionTable {
     // through the host's memory library; APIERR_BADPARS for an unknown code.
     GSErrCode (*environment)(UInt64 context, API_ServiceCode code, void* par1, void* par2, void* par3);
     // Element tool services (suspend groups, ...) on the given heads; APIERR_BADPARS for an unknown code.
-    GSErrCode (*elementTool)(UInt64 context, const API_Elem_Head* heads, Int32 count, API_ServiceCode code,
-                             void* par);
+    GSErrCode (*elementTool)(UInt64 context, const API_Elem_Head* heads, Int32 count, API_ServiceCode code, void* par);
     // The interface services (progress window, point input, object settings, ...) by code; they take
     // their answers from the user; APIERR_CANCEL when the user cancels.
     GSErrCode (*interfaceService)(UInt64 context, API_ServiceCode code, void* par1, void* par2, void* par3);

@@ -32,7 +32,8 @@ inline constexpr API_ServiceCode HGEL = FourCC("HGEL");
 
 namespace GoodiesCode {
 inline constexpr API_ServiceCode NTOE = FourCC("NTOE");  // selection entry -> element head
-inline constexpr API_ServiceCode RPAS = FourCC("RPAS");  // runs an object's parameter script: API_Elem_Head*, UInt32* option
+inline constexpr API_ServiceCode RPAS =
+    FourCC("RPAS");  // runs an object's parameter script: API_Elem_Head*, UInt32* option
 // The option word of RPAS that runs the parameter script; the host refuses any other.
 inline constexpr UInt32 RunParameterScriptOption = 0x10000000;
 }  // namespace GoodiesCode
@@ -40,7 +41,8 @@ inline constexpr UInt32 RunParameterScriptOption = 0x10000000;
 namespace DatabaseCode {
 inline constexpr API_ServiceCode GDAT = FourCC("GDAT");  // the current window's database: API_DatabaseInfo*
 inline constexpr API_ServiceCode CABO = FourCC("CABO");  // an element's 3D bounds: const API_Elem_Head*, API_Box3D*
-inline constexpr API_ServiceCode NDAT = FourCC("NDAT");  // new detail drawing: API_DatabaseInfo* (type, name, ref in; ID out)
+inline constexpr API_ServiceCode NDAT =
+    FourCC("NDAT");  // new detail drawing: API_DatabaseInfo* (type, name, ref in; ID out)
 inline constexpr API_ServiceCode GDDI = FourCC("GDDI");  // the detail drawings: GS::Array<API_DatabaseUnId>*
 inline constexpr API_ServiceCode GDBI = FourCC("GDBI");  // a database by its ID: API_DatabaseInfo*
 inline constexpr API_ServiceCode RZOM = FourCC("RZOM");  // resets the current window's zoom: const Int32*

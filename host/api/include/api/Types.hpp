@@ -15,7 +15,6 @@ constexpr API_ServiceCode FourCC(const char (&code)[5])
            static_cast<UInt32>(static_cast<unsigned char>(code[3]));
 }
 
-
 struct API_Coord {
     double x = 0.0;
     double y = 0.0;

@@ -6,8 +6,7 @@
 
 #include "Host/CodePage.hpp"
 
-Int32 CHUnicode2ANSI(const char16_t* source, Int32 sourceLength, char* destination, Int32 destinationSize,
-                     GSCharCode)
+Int32 CHUnicode2ANSI(const char16_t* source, Int32 sourceLength, char* destination, Int32 destinationSize, GSCharCode)
 {
     if (destination == nullptr || destinationSize <= 0)
         return -1;
@@ -21,8 +20,7 @@ Int32 CHUnicode2ANSI(const char16_t* source, Int32 sourceLength, char* destinati
     return encoded.complete ? static_cast<Int32>(encoded.bytes.size()) : -1;
 }
 
-Int32 CHANSI2Unicode(const char* source, Int32 sourceLength, char16_t* destination, Int32 destinationSize,
-                     GSCharCode)
+Int32 CHANSI2Unicode(const char* source, Int32 sourceLength, char16_t* destination, Int32 destinationSize, GSCharCode)
 {
     if (destination == nullptr || destinationSize <= 0)
         return 0;

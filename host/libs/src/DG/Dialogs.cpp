@@ -73,18 +73,16 @@ void RecordListViews(const Host::DialogRecord& dialog)
         const Host::ListViewState& listView = item.listView;
         const std::string name = std::to_string(dialog.dialogId) + " item " + std::to_string(index + 1);
         journal.Record("list view", name + ": " + std::to_string(listView.rows.size()) + " rows of " +
-                                        std::to_string(listView.rowWidth) + " x " +
-                                        std::to_string(listView.rowHeight) + ", pictures " +
-                                        std::to_string(listView.imageWidth) + " x " +
+                                        std::to_string(listView.rowWidth) + " x " + std::to_string(listView.rowHeight) +
+                                        ", pictures " + std::to_string(listView.imageWidth) + " x " +
                                         std::to_string(listView.imageHeight));
         for (std::size_t row = 0; row < listView.rows.size(); ++row) {
             const Host::ListViewRow& shown = listView.rows[row];
-            const std::string picture = shown.image.IsEmpty()
-                                            ? "no picture"
-                                            : "picture " + std::to_string(shown.image.GetWidth()) + " x " +
-                                                  std::to_string(shown.image.GetHeight());
-            journal.Record("list view", name + " row " + std::to_string(row + 1) + ": \"" +
-                                            Host::ToUtf8(shown.text) + "\", " + picture);
+            const std::string picture = shown.image.IsEmpty() ? "no picture"
+                                                              : "picture " + std::to_string(shown.image.GetWidth()) +
+                                                                    " x " + std::to_string(shown.image.GetHeight());
+            journal.Record("list view", name + " row " + std::to_string(row + 1) + ": \"" + Host::ToUtf8(shown.text) +
+                                            "\", " + picture);
         }
     }
 }
@@ -143,7 +141,6 @@ Host::DialogItemState* FindOpenDialogItem(short dialogId, short item)
     }
     return nullptr;
 }
-
 
 }  // namespace DG
 

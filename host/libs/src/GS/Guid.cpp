@@ -36,9 +36,9 @@ std::optional<Guid> Guid::FromText(std::string_view text)
 UniString Guid::ToUniString() const
 {
     char text[37];
-    std::snprintf(text, sizeof text, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", guid_.time_low,
-                  guid_.time_mid, guid_.time_hi_and_version, guid_.clock_seq_hi_and_reserved, guid_.clock_seq_low,
-                  guid_.node[0], guid_.node[1], guid_.node[2], guid_.node[3], guid_.node[4], guid_.node[5]);
+    std::snprintf(text, sizeof text, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", guid_.time_low, guid_.time_mid,
+                  guid_.time_hi_and_version, guid_.clock_seq_hi_and_reserved, guid_.clock_seq_low, guid_.node[0],
+                  guid_.node[1], guid_.node[2], guid_.node[3], guid_.node[4], guid_.node[5]);
     return UniString(text);
 }
 

@@ -6,7 +6,10 @@ namespace GS {
 
 UniString::UniString(const char16_t* text) : text_(text != nullptr ? text : u"") {}
 
-UniString::UniString(const char* text, GSCharCode) : text_(Host::Decode(text != nullptr ? text : "", Host::DefaultCodePage())) {}
+UniString::UniString(const char* text, GSCharCode)
+    : text_(Host::Decode(text != nullptr ? text : "", Host::DefaultCodePage()))
+{
+}
 
 UniString::CStr UniString::ToCStr(GSCharCode) const
 {

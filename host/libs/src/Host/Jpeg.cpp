@@ -1,8 +1,8 @@
 #include "GX/Jpeg.hpp"
 
 #include <csetjmp>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -23,10 +23,7 @@ struct ErrorTrap {
     std::jmp_buf jumpBack;
 };
 
-void JumpBack(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jumpBack, 1);
-}
+void JumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jumpBack, 1); }
 
 void SilenceMessages(j_common_ptr) {}
 

@@ -55,9 +55,8 @@ ResourceSet::ResourceSet(GSResModule module)
     for (const auto& [dialogId, node] : dialogs.items()) {
         DialogResource dialog{TextOf(node, "title"), RectOf(node), {}};
         for (const auto& item : node.at("items"))
-            dialog.items.push_back(
-                {item.at("type").get<std::string>(), RectOf(item), TextOf(item, "text"), NumbersOf(item, "data16"),
-                 NumbersOf(item, "data32")});
+            dialog.items.push_back({item.at("type").get<std::string>(), RectOf(item), TextOf(item, "text"),
+                                    NumbersOf(item, "data16"), NumbersOf(item, "data32")});
         dialogs_[std::stoi(dialogId)] = std::move(dialog);
     }
     for (const auto& [alertId, node] : alerts.items()) {

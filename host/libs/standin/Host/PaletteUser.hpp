@@ -21,11 +21,11 @@ struct PaletteItemView {
     DG::Rect rect;
     bool visible = false;
     bool enabled = false;
-    std::u16string text;       // texts
-    std::vector<Int32> icons;  // the icon button's icon, or the push menu's item icons in order
+    std::u16string text;              // texts
+    std::vector<Int32> icons;         // the icon button's icon, or the push menu's item icons in order
     std::vector<Int32> missingIcons;  // those of them the add-on's resources do not hold
-    short selectedItem = 0;    // push menus
-    bool checked = false;      // check push menus
+    short selectedItem = 0;           // push menus
+    bool checked = false;             // check push menus
 
     friend bool operator==(const PaletteItemView&, const PaletteItemView&) = default;
 };

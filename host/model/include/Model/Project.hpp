@@ -67,7 +67,7 @@ struct Element {
     std::optional<UserData> userData;
     Wall wall;
     Slab slab;
-    Opening opening;  // of a window or a door
+    Opening opening;              // of a window or a door
     std::vector<API_Guid> links;  // the elements linked from this one, in the order linked
     bool observed = false;        // the add-on's element observer hears of its changes
 };
@@ -81,8 +81,8 @@ struct ObjectToolDefaults {
 struct Project {
     std::vector<Layer> layers;
     std::vector<Story> stories;
-    std::vector<Database> databases;  // the floor plan first
-    std::vector<Element> elements;  // new ones come through AddElement, which keeps the index in step
+    std::vector<Database> databases;       // the floor plan first
+    std::vector<Element> elements;         // new ones come through AddElement, which keeps the index in step
     std::vector<API_Guid> selection;       // in selection order
     std::vector<API_Guid> partlySelected;  // those of the selection the user's marquee only partly covers
     API_Guid currentDatabase;
