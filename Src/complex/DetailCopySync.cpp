@@ -8,40 +8,21 @@
 #include "CH/CharConversion.hpp"
 #include "GS/Memory.hpp"
 #include "complex/DetailDrawing.hpp"
-#include "complex/DetailNaming.hpp"
 #include "complex/WindowSwitch.hpp"
 #include "frame/ElementMask.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
-#include "frame/MessageCatalogue.hpp"
-#include "frame/Report.hpp"
 
 namespace {
 
-// A member as read from the model before the window changes: its record, its whole memo, and whether
-// the drawing holds a copy of it. A member that cannot be read whole leaves its copies as they are and
-// gets no new one, rather than a copy that is not its own.
-struct Member {
-    API_Element record{};
-    MemoOwner memo;
-    bool readable = false;
+// A member and whether the drawing holds a copy of it. A member that cannot be read whole leaves its
+// copies as they are and gets no new one.
+struct Member : MemberSnapshot {
+    using MemberSnapshot::MemberSnapshot;
     bool hasCopy = false;
-
-    explicit Member(const API_Guid& guid) : memo(guid, APIMemoMask_All)
-    {
-        record.header.typeID = API_ObjectID;
-        record.header.guid = guid;
-        readable = ACAPI_Element_Get(&record) == NoError && memo.Result() == NoError;
-    }
 };
 
 std::u16string Utf16(const std::string& text) { return GS::UniString(text.c_str(), CC_Default).Text(); }
-
-// The name or reference ID field: at most 255 units and the zero, never cut inside a pair.
-void SetInlineName(char16_t (&field)[API_UniLongNameLen], const std::string& text)
-{
-    CHANSI2Unicode(text.c_str(), static_cast<Int32>(text.size()), field, API_UniLongNameLen, CC_Default);
-}
 
 std::optional<API_DatabaseInfo> FindDetailDrawing(const std::string& id)
 {
@@ -110,15 +91,7 @@ std::optional<API_DatabaseInfo> FindOrCreateDetailDrawing(const std::string& id,
 {
     if (std::optional<API_DatabaseInfo> existing = FindDetailDrawing(id))
         return existing;
-    API_DatabaseInfo drawing{};
-    drawing.typeID = APIWind_DetailID;
-    SetInlineName(drawing.name, DetailDrawingName(id, kind));
-    SetInlineName(drawing.ref, id);
-    if (ACAPI_Database(DatabaseCode::NDAT, &drawing) != NoError) {
-        ReportMessage(MessageEntry::kCannotCreateDetail);
-        return std::nullopt;
-    }
-    return drawing;
+    return CreateNamedDetailDrawing(id, kind);
 }
 
 bool SynchronizeDetailCopies(const IronGroups& groups, const API_DatabaseInfo& drawing, const API_Coord& corner)

@@ -14,21 +14,6 @@
 
 namespace {
 
-// A member as read from the model before the switch: its record and its whole memo. A member that
-// cannot be read whole gets no copy, rather than a copy that is not its own.
-struct MemberCopy {
-    API_Element record{};
-    MemoOwner memo;
-    bool readable = false;
-
-    explicit MemberCopy(const API_Guid& member) : memo(member, APIMemoMask_All)
-    {
-        record.header.typeID = API_ObjectID;
-        record.header.guid = member;
-        readable = ACAPI_Element_Get(&record) == NoError && memo.Result() == NoError;
-    }
-};
-
 // The name or reference ID field: at most 255 units and the zero, never cut inside a pair.
 void SetInlineName(char16_t (&field)[API_UniLongNameLen], const std::string& text)
 {
@@ -39,7 +24,7 @@ void SetInlineName(char16_t (&field)[API_UniLongNameLen], const std::string& tex
 // copy made stays in the step.
 class CopyMembersToDetail {
 public:
-    CopyMembersToDetail(std::deque<MemberCopy>& members, const API_Coord& corner, const API_Guid& database,
+    CopyMembersToDetail(std::deque<MemberSnapshot>& members, const API_Coord& corner, const API_Guid& database,
                         std::vector<DetailCopyLink>& links)
         : members_(members), corner_(corner), database_(database), links_(links)
     {
@@ -47,7 +32,7 @@ public:
 
     GSErrCode operator()() const
     {
-        for (MemberCopy& member : members_) {
+        for (MemberSnapshot& member : members_) {
             if (!member.readable)
                 continue;
             if (std::optional<DetailCopyLink> link =
@@ -59,7 +44,7 @@ public:
     }
 
 private:
-    std::deque<MemberCopy>& members_;
+    std::deque<MemberSnapshot>& members_;
     const API_Coord& corner_;
     const API_Guid& database_;
     std::vector<DetailCopyLink>& links_;
@@ -81,8 +66,14 @@ std::optional<DetailCopyLink> CopyMemberToDetail(API_Element& member, const API_
     return link;
 }
 
-void CreateDetailDrawing(const std::string& id, ComplexElementKind kind, const GS::UniString& undoName,
-                         const IronGroups& groups, const API_Coord& corner)
+MemberSnapshot::MemberSnapshot(const API_Guid& member) : memo(member, APIMemoMask_All)
+{
+    record.header.typeID = API_ObjectID;
+    record.header.guid = member;
+    readable = ACAPI_Element_Get(&record) == NoError && memo.Result() == NoError;
+}
+
+std::optional<API_DatabaseInfo> CreateNamedDetailDrawing(const std::string& id, ComplexElementKind kind)
 {
     API_DatabaseInfo drawing{};
     drawing.typeID = APIWind_DetailID;
@@ -90,10 +81,20 @@ void CreateDetailDrawing(const std::string& id, ComplexElementKind kind, const G
     SetInlineName(drawing.ref, id);
     if (ACAPI_Database(DatabaseCode::NDAT, &drawing) != NoError) {
         ReportMessage(MessageEntry::kCannotCreateDetail);
-        return;
+        return std::nullopt;
     }
+    return drawing;
+}
 
-    std::deque<MemberCopy> members;
+void CreateDetailDrawing(const std::string& id, ComplexElementKind kind, const GS::UniString& undoName,
+                         const IronGroups& groups, const API_Coord& corner)
+{
+    const std::optional<API_DatabaseInfo> created = CreateNamedDetailDrawing(id, kind);
+    if (!created)
+        return;
+    const API_DatabaseInfo& drawing = *created;
+
+    std::deque<MemberSnapshot> members;
     for (const auto& group : groups) {
         for (const IronProperties* member : group->members)
             members.emplace_back(member->elementGuid);

@@ -9,8 +9,23 @@
 #include "GS/UniString.hpp"
 #include "api/ElementRecords.hpp"
 #include "complex/DetailCopyLink.hpp"
+#include "frame/MemoOwner.hpp"
 #include "listing/ComplexElementKind.hpp"
 #include "listing/ListingGroups.hpp"
+
+// A member as read from the model before the window changes: its record and its whole memo. A member
+// that cannot be read whole gets no copy, rather than a copy that is not its own.
+struct MemberSnapshot {
+    API_Element record{};
+    MemoOwner memo;
+    bool readable = false;
+
+    explicit MemberSnapshot(const API_Guid& member);
+};
+
+// A new detail drawing named after the ID and the kind, with the ID as its reference ID; a drawing
+// the host refuses is reported and answers nothing.
+std::optional<API_DatabaseInfo> CreateNamedDetailDrawing(const std::string& id, ComplexElementKind kind);
 
 // Creates the drawing and, in one undo step of the name, the copies of the groups' members with
 // their links; then stores each link on its member too. A drawing the host refuses is reported and
