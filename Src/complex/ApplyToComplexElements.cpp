@@ -40,14 +40,19 @@ std::optional<Int16> RewriteTarget(const API_Guid& target, const std::string& id
     if (ACAPI_Element_Get(&element) != NoError)
         return std::nullopt;
     MemoOwner memo(target, APIMemoMask_All);
+    const MemoOwner before(target, APIMemoMask_All);
     SetElementIdText(memo.Memo(), id);
     // A block that cannot be written whole is not handed to the element: it would be half-written.
-    if (memo.Result() != NoError || WriteComplexElementBlock(memo.Memo().params, id, kind, groups) != NoError)
+    // Nor is one the element could not be given back its content from, should the change fail.
+    if (memo.Result() != NoError || before.Result() != NoError ||
+        WriteComplexElementBlock(memo.Memo().params, id, kind, groups) != NoError)
         return element.header.layer;
-    // The change writes the parameters and the element ID text with them.
+    // The change writes the parameters and the element ID text with them. A change whose script
+    // fails leaves the element with the new data but stale computed values, so it gets back what it had.
     API_Element everyField;
     MarkEveryField(everyField);
-    ACAPI_Element_Change(&element, &everyField, &memo.Memo(), APIMemoMask_All, false);
+    if (ACAPI_Element_Change(&element, &everyField, &memo.Memo(), APIMemoMask_All, false) != NoError)
+        ACAPI_Element_Change(&element, &everyField, &before.Memo(), APIMemoMask_All, false);
     return element.header.layer;
 }
 

@@ -228,6 +228,16 @@ TEST_F(ComplexListStep, AnElementWhoseContentCannotBeWrittenWholeIsLeftAsItWas)
     EXPECT_EQ(NumbersOf(project.Element(beam), "ironType").rows, 0);
 }
 
+TEST_F(ComplexListStep, AnElementWhoseScriptFailsOnTheChangeGetsBackWhatItHad)
+{
+    const API_Guid beam = PlaceElement(Part::Beam, u"B1");
+    run_.ironGroups.front()->members.front()->box = {0.0, 0.0, 1.0, 1.0};
+    host.Scripts().Set(project.LibraryPartOf(Part::Beam).script, [](Model::PlacedObject&) { return APIERR_GENERAL; });
+    ObjectModifier(ComplexElementKind::Beam).ApplyToComplexElements(run_.ironGroups, {beam}, "B9", APINULLGuid, false);
+    EXPECT_EQ(IdOf(beam), u"B1");
+    EXPECT_EQ(NumbersOf(project.Element(beam), "ironType").rows, 0);
+}
+
 TEST_F(ComplexListStep, AFailingListScriptIsNoSuccessAndTheLayerIsLockedAgain)
 {
     const Int16 lists = project.AddLayer("Lists");
