@@ -108,8 +108,11 @@ std::span<API_AddParType> Records(API_AddParType** list)
 
 bool HasName(const API_AddParType& record, std::string_view name)
 {
-    const char* end = std::find(std::begin(record.name), std::end(record.name), '\0');
-    return std::string_view(record.name, static_cast<std::size_t>(end - record.name)) == name;
+    // The record's name ends at its first zero or at the end of its field: it is this name when it
+    // begins with it and ends right after it.
+    constexpr std::size_t kField = sizeof record.name;
+    return name.size() <= kField && std::memcmp(record.name, name.data(), name.size()) == 0 &&
+           (name.size() == kField || record.name[name.size()] == '\0');
 }
 
 API_AddParType* Find(API_AddParType** list, std::string_view name)

@@ -155,6 +155,23 @@ TEST_F(ElementServices, ChangeParametersKeepsWhatAMalformedRecordWouldBreak)
     EXPECT_EQ(project_.ValueOf(rebar, "iPosition"), Model::ParameterValue(1.0));
 }
 
+TEST_F(ElementServices, ChangeParametersTakesEachParameterFromTheFirstRecordOfItsName)
+{
+    // iPosition and nPieces stand side by side in the rebar's list; the record in iPosition's place
+    // is renamed nPieces, so nPieces has two records and the first one counts.
+    const API_Guid rebar = Rebar({.parameters = {{"iPosition", 1.0}, {"nPieces", 2.0}}});
+    API_ElementMemo memo;
+    ASSERT_EQ(ACAPI_Element_GetMemo(rebar, &memo, APIMemoMask_AddPars), NoError);
+    API_AddParType* renamed = Record(memo, "iPosition");
+    Record(memo, "nPieces")->value.real = 3.0;
+    std::strcpy(renamed->name, "nPieces");
+    renamed->value.real = 7.0;
+    EXPECT_EQ(ChangeParameters(rebar, memo), NoError);
+    ACAPI_DisposeElemMemoHdls(&memo);
+    EXPECT_EQ(project_.ValueOf(rebar, "nPieces"), Model::ParameterValue(7.0));
+    EXPECT_EQ(project_.ValueOf(rebar, "iPosition"), Model::ParameterValue(1.0)) << "no record of its name";
+}
+
 TEST_F(ElementServices, ChangeParametersRefusesObjectsOnLockedLayers)
 {
     const API_Guid rebar = Rebar({.layer = 2, .parameters = {{"strIronID", u"A1"}}});

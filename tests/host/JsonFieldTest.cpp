@@ -56,7 +56,7 @@ TEST(JsonField, ConvertsOnlyWholeNumbersWithinTheFieldsRange)
     };
     for (const IntegerCase& c : cases) {
         const nlohmann::json value = nlohmann::json::parse(c.json);
-        const JsonField field(value, "/f");
+        const JsonField field(value);
         if (c.fitsInt16)
             EXPECT_EQ(field.Integer<Int16>(), static_cast<Int16>(value.get<double>())) << c.json;
         else

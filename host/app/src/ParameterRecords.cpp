@@ -155,8 +155,7 @@ API_AddParType** NewParameterHandle(const Model::ParameterList& parameters)
     auto** handle = reinterpret_cast<API_AddParType**>(BMAllocateHandle(bytes, 0, 0));
     if (handle == nullptr)
         return nullptr;
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        new (&(*handle)[i]) API_AddParType{};
+    // The block comes zeroed, which is every record's empty state.
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (!FillRecord((*handle)[i], parameters[i])) {
             DisposeParameterHandle(&handle);
@@ -180,12 +179,22 @@ void DisposeParameterHandle(API_AddParType*** handle)
 
 void ReadParameterHandle(API_AddParType* const* handle, Model::ParameterList& parameters)
 {
-    const auto records = RecordsByName(handle);
-    for (Model::Parameter& parameter : parameters) {
-        const auto found = records.find(parameter.name);
-        if (found == records.end())
-            continue;
-        const API_AddParType* record = found->second;
+    // A handle usually holds the list's records in the list's order. While every record so far had
+    // its parameter's name, the next one is the first of its name (the list's names are distinct);
+    // from the first that does not, records are looked up by name.
+    const std::size_t count = RecordCount(handle);
+    std::optional<std::unordered_map<std::string_view, const API_AddParType*>> byName;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        Model::Parameter& parameter = parameters[i];
+        if (!byName && (i >= count || NameOf((*handle)[i]) != parameter.name))
+            byName = RecordsByName(handle);
+        const API_AddParType* record = &(*handle)[i];
+        if (byName) {
+            const auto found = byName->find(parameter.name);
+            if (found == byName->end())
+                continue;
+            record = found->second;
+        }
         if (std::holds_alternative<double>(parameter.value)) {
             parameter.value = record->value.real;
         } else if (std::holds_alternative<std::u16string>(parameter.value)) {

@@ -3,6 +3,41 @@
 #include <cmath>
 
 namespace Model {
+namespace {
+
+// Extends the path with the steps from the node down to the target; false, with the path as it
+// was, when the target is not under the node.
+bool ExtendPathTo(const nlohmann::json& node, const nlohmann::json* target, std::string& path)
+{
+    if (&node == target)
+        return true;
+    const std::size_t kept = path.size();
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            path = JsonField::Member(path, key);
+            if (ExtendPathTo(value, target, path))
+                return true;
+            path.resize(kept);
+        }
+    } else if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            path = JsonField::Index(path, i);
+            if (ExtendPathTo(node[i], target, path))
+                return true;
+            path.resize(kept);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string JsonField::Path() const
+{
+    std::string path;
+    ExtendPathTo(*root_, value_, path);
+    return path;
+}
 
 bool JsonField::Has(std::string_view key) const { return value_->is_object() && value_->contains(key); }
 
@@ -10,7 +45,7 @@ JsonField JsonField::At(std::string_view key) const
 {
     if (auto member = Find(key))
         return *member;
-    throw JsonValueError(Member(path_, key), "", "missing");
+    throw JsonValueError(Member(Path(), key), "", "missing");
 }
 
 std::optional<JsonField> JsonField::Find(std::string_view key) const
@@ -20,7 +55,7 @@ std::optional<JsonField> JsonField::Find(std::string_view key) const
     const auto member = value_->find(key);
     if (member == value_->end())
         return std::nullopt;
-    return JsonField(*member, Member(path_, key));
+    return JsonField(*member, root_);
 }
 
 std::vector<JsonField> JsonField::Elements(std::optional<std::size_t> count) const
@@ -40,7 +75,7 @@ std::vector<JsonField> JsonField::Elements(std::size_t least, std::size_t most) 
     std::vector<JsonField> elements;
     elements.reserve(value_->size());
     for (std::size_t i = 0; i < value_->size(); ++i)
-        elements.emplace_back((*value_)[i], Index(path_, i));
+        elements.push_back(JsonField((*value_)[i], root_));
     return elements;
 }
 
@@ -50,7 +85,7 @@ std::vector<std::pair<std::string, JsonField>> JsonField::Members() const
         Refuse("not an object");
     std::vector<std::pair<std::string, JsonField>> members;
     for (const auto& [key, value] : value_->items())
-        members.emplace_back(key, JsonField(value, Member(path_, key)));
+        members.emplace_back(key, JsonField(value, root_));
     return members;
 }
 
@@ -122,7 +157,7 @@ std::string JsonField::TextOr(std::string_view key, std::string fallback) const
     return member ? member->Text() : std::move(fallback);
 }
 
-void JsonField::Refuse(const std::string& reason) const { throw JsonValueError(path_, ShownValue(*value_), reason); }
+void JsonField::Refuse(const std::string& reason) const { throw JsonValueError(Path(), ShownValue(*value_), reason); }
 
 std::string JsonField::Member(const std::string& path, std::string_view key)
 {

@@ -1,7 +1,7 @@
 #include "Model/JsonFile.hpp"
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "Model/JsonField.hpp"
@@ -11,27 +11,32 @@ namespace {
 
 using nlohmann::json;
 
-// Walks the text once before it is parsed: refuses nesting deeper than the limit and syntax errors,
-// both with the JSON path where they are met. Parsing and copying values recurse, so the limit is
-// what keeps the stack safe.
-class DepthCheck : public nlohmann::json_sax<json> {
+// Builds the document in one walk over the text and refuses, with the JSON path where they are met,
+// nesting deeper than the limit and syntax errors. Copying and destroying values recurse, so the
+// limit is what keeps the stack safe; the walk itself keeps its levels on the heap.
+class CheckedDocument : public nlohmann::json_sax<json> {
 public:
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool start_object(std::size_t) override { return Open(false); }
+    explicit CheckedDocument(json& document) : builder_(document) {}
+
+    bool null() override { return Value() && builder_.null(); }
+    bool boolean(bool value) override { return Value() && builder_.boolean(value); }
+    bool number_integer(number_integer_t value) override { return Value() && builder_.number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Value() && builder_.number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) override
+    {
+        return Value() && builder_.number_float(value, text);
+    }
+    bool string(string_t& value) override { return Value() && builder_.string(value); }
+    bool binary(binary_t& value) override { return Value() && builder_.binary(value); }
+    bool start_object(std::size_t size) override { return Open(false) && builder_.start_object(size); }
     bool key(string_t& key) override
     {
         levels_.back().key = key;
-        return true;
+        return builder_.key(key);
     }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(true); }
-    bool end_array() override { return Close(); }
+    bool end_object() override { return Close() && builder_.end_object(); }
+    bool start_array(std::size_t size) override { return Open(true) && builder_.start_array(size); }
+    bool end_array() override { return Close() && builder_.end_array(); }
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
     {
         std::string reason = error.what();
@@ -76,6 +81,7 @@ private:
         return path;
     }
 
+    nlohmann::detail::json_sax_dom_parser<json> builder_;
     std::vector<Level> levels_;
 };
 
@@ -108,9 +114,10 @@ RefusedFile::RefusedFile(const std::filesystem::path& file, const std::string& r
 
 json ParseJson(const std::string& text)
 {
-    DepthCheck check;
-    json::sax_parse(text, &check);
-    return json::parse(text);
+    json document;
+    CheckedDocument builder(document);
+    json::sax_parse(text, &builder);
+    return document;
 }
 
 json ReadJsonFile(const std::filesystem::path& file)
@@ -123,7 +130,9 @@ json ReadJsonFile(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw RefusedFile(file, "cannot be opened");
-    return ParseJson({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseJson(std::move(text).str());
 }
 
 std::string ShownValue(const json& value)

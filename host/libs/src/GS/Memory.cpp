@@ -1,8 +1,10 @@
 #include "GS/Memory.hpp"
 
+#include <sanitizer/asan_interface.h>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "Host/HandleCount.hpp"
 #include "Host/Runtime.hpp"
@@ -21,6 +23,62 @@ std::int64_t& LiveHandles()
     return live;
 }
 
+// Large blocks given back, kept for the next handle of the same size. Services hand out and take
+// back handles of one size over and over (a parameter list per call); taking each such block from
+// the C heap anew makes the heap sweep all its small free chunks every time.
+class SpareBlocks {
+public:
+    static constexpr std::size_t kLeast = 1024;  // smaller blocks come and go cheaply as they are
+    static constexpr std::size_t kKept = 8;
+
+    ~SpareBlocks()
+    {
+        for (const Spare& spare : spares_) {
+            ASAN_UNPOISON_MEMORY_REGION(spare.data, spare.size + 1);
+            std::free(spare.data);
+        }
+    }
+
+    // A zeroed block of size + 1 bytes.
+    char* Take(std::size_t size)
+    {
+        for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+            if (spare->size == size) {
+                char* data = spare->data;
+                spares_.erase(spare);
+                ASAN_UNPOISON_MEMORY_REGION(data, size + 1);
+                std::memset(data, 0, size + 1);
+                return data;
+            }
+        }
+        return static_cast<char*>(std::calloc(size + 1, 1));
+    }
+
+    void Give(char* data, std::size_t size)
+    {
+        if (size < kLeast || spares_.size() == kKept) {
+            std::free(data);
+            return;
+        }
+        // A kept block is out of bounds to the address sanitizer, so a use after free is caught.
+        ASAN_POISON_MEMORY_REGION(data, size + 1);
+        spares_.push_back({data, size});
+    }
+
+private:
+    struct Spare {
+        char* data;
+        std::size_t size;
+    };
+    std::vector<Spare> spares_;
+};
+
+SpareBlocks& Spares()
+{
+    static SpareBlocks spares;
+    return spares;
+}
+
 }  // namespace
 
 namespace Host {
@@ -33,7 +91,7 @@ GSHandle BMAllocateHandle(Int32 size, Int32, Int32)
 {
     if (size < 0 || Host::Runtime::Get().faults.Trip("BMAllocateHandle") != NoError)
         return nullptr;
-    auto* block = new Block{static_cast<char*>(std::calloc(static_cast<std::size_t>(size) + 1, 1)), size};
+    auto* block = new Block{Spares().Take(static_cast<std::size_t>(size)), size};
     ++LiveHandles();
     return &block->data;
 }
@@ -63,7 +121,7 @@ void BMKillHandle(GSHandle* handle)
     if (handle == nullptr || *handle == nullptr)
         return;
     auto* block = reinterpret_cast<Block*>(*handle);
-    std::free(block->data);
+    Spares().Give(block->data, static_cast<std::size_t>(block->size));
     delete block;
     *handle = nullptr;
     --LiveHandles();

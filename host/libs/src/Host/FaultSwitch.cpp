@@ -40,6 +40,8 @@ GSErrCode FaultSwitch::Trip(std::string_view service)
         counter = callsPerService_.emplace(std::string(service), 0).first;
     const int nth = ++counter->second;
 
+    if (callFaults_.empty() && serviceFaults_.empty())
+        return NoError;
     if (const auto fault = callFaults_.find(overall); fault != callFaults_.end())
         return fault->second;
     const auto [first, last] = serviceFaults_.equal_range(service);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "api/Types.hpp"
@@ -37,7 +38,12 @@ private:
     };
     std::multimap<std::string, ServiceFault, std::less<>> serviceFaults_;
     std::map<int, GSErrCode> callFaults_;
-    std::map<std::string, int, std::less<>> callsPerService_;
+    // Looked up on every call, so hashed, by a name's view as well as by the name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> callsPerService_;
     int callCount_ = 0;
     bool recording_ = false;
     std::vector<std::string> calls_;

@@ -20,10 +20,13 @@ namespace Model {
 
 class JsonField {
 public:
-    explicit JsonField(const nlohmann::json& value, std::string path = {}) : value_(&value), path_(std::move(path)) {}
+    // The document's root value.
+    explicit JsonField(const nlohmann::json& document) : value_(&document), root_(&document) {}
 
     const nlohmann::json& Json() const { return *value_; }
-    const std::string& Path() const { return path_; }
+    // The value's path from the root. It is found only when asked, since a path is needed only
+    // when a value is refused and making one for every value read costs a copy per read.
+    std::string Path() const;
 
     bool Has(std::string_view key) const;
     // The member; a missing one is refused.
@@ -69,8 +72,10 @@ public:
     static std::string Index(const std::string& path, std::size_t index);
 
 private:
+    JsonField(const nlohmann::json& value, const nlohmann::json* root) : value_(&value), root_(root) {}
+
     const nlohmann::json* value_;
-    std::string path_;
+    const nlohmann::json* root_;  // the document the value belongs to
 };
 
 }  // namespace Model
