@@ -86,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HostBoundary, TheKitRefusesATableThatLacksItsEntries)
 {
+    // Connected only: an add-on that was initialized could not tidy up once its table is gone.
     Host::Application host;
-    ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
+    ASSERT_TRUE(host.Connect(std::make_unique<Tests::LinkedAddOn>()));
     API_HostFunctionTable older{};
     older.version = kFunctionTableVersion - 1;
     older.size = sizeof(API_HostFunctionTable);
