@@ -86,7 +86,11 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("CuttingList/" + workload.name).c_str(), CuttingList, workload)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(std::max(1, 10000 / workload.rebars) * 3);
+            ->Iterations(std::max(1, 10000 / workload.rebars) * 3)
+            // Memory-bound runs vary from one to the next on a shared machine: the median of three
+            // repetitions is reported, with their spread.
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
     }
     return true;
 }();
