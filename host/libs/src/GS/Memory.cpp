@@ -31,14 +31,6 @@ public:
     static constexpr std::size_t kLeast = 1024;  // smaller blocks come and go cheaply as they are
     static constexpr std::size_t kKept = 8;
 
-    ~SpareBlocks()
-    {
-        for (const Spare& spare : spares_) {
-            ASAN_UNPOISON_MEMORY_REGION(spare.data, spare.size + 1);
-            std::free(spare.data);
-        }
-    }
-
     // A zeroed block of size + 1 bytes.
     char* Take(std::size_t size)
     {
@@ -73,9 +65,10 @@ private:
     std::vector<Spare> spares_;
 };
 
+// Never destroyed: a handle may still be given back while the program's statics are going.
 SpareBlocks& Spares()
 {
-    static SpareBlocks spares;
+    static SpareBlocks& spares = *new SpareBlocks;
     return spares;
 }
 
