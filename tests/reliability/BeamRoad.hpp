@@ -50,9 +50,7 @@ public:
         user.Queue(Host::PointAnswer{{}, API_Coord3D{10.0, 5.0, 0.0}});
         user.Queue(Host::PointAnswer{{}, API_Coord3D{20.0, 5.0, 0.0}});
         palette.ChooseLabelled(u"Beam", 1);
-        const auto cancel = user.progressCancel;
-        user.Clear();
-        user.progressCancel = cancel;
+        user.DropAnswers();
     }
 
     // The elements the walk made, one line each, in a comparable order.

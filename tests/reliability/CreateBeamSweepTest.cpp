@@ -12,7 +12,6 @@
 
 #include "BeamRoad.hpp"
 #include "FaultSweep.hpp"
-#include "Host/HandleCount.hpp"
 
 namespace {
 
@@ -57,31 +56,13 @@ std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fa
     BrokenPromises promises;
     BeamRoad road;
     const std::vector<std::string> membersBefore = road.Members();
-    const std::vector<std::string> layersBefore = Reliability::DescribeLayers(road.host.Project());
-    const bool suspendGroupsBefore = road.host.suspendGroups;
-    const API_Guid windowBefore = road.host.Project().currentDatabase;
-    const std::int64_t handlesBefore = Host::LiveHandleCount();
-    auto& journal = Host::Runtime::Get().journal;
-    const std::size_t journalBefore = journal.Entries().size();
+    const Reliability::HostWatch watch(road.host);
 
     Reliability::Arm(fault);
     road.Walk();
     Reliability::Disarm();
 
-    promises.ExpectSameLines(Reliability::DescribeLayers(road.host.Project()), layersBefore, "layers");
-    promises.Expect(road.host.suspendGroups == suspendGroupsBefore, "suspend groups as before");
-    promises.Expect(!road.host.Progress().AnyOpen(), "no progress window open");
-    promises.Expect(road.host.Project().currentDatabase == windowBefore, "the current window as before");
-    promises.Expect(Host::LiveHandleCount() == handlesBefore, "every handle freed");
-    std::vector<std::string> reports;
-    for (std::size_t i = journalBefore; i < journal.Entries().size(); ++i) {
-        const Host::JournalEntry& entry = journal.Entries()[i];
-        if (entry.kind == "report")
-            reports.push_back(entry.text);
-        if (entry.kind == "model")
-            promises.Expect(MayChangeOutsideUndo(entry.text), "changed outside the undo steps: " + entry.text);
-    }
-    promises.Expect(reports.size() <= 1, "at most one report: " + testing::PrintToString(reports));
+    watch.ExpectKept(promises, MayChangeOutsideUndo);
 
     // A member the collection passed over keeps its values; the others are written as one group.
     const std::vector<std::string> members = road.Members();

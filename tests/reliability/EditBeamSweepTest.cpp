@@ -14,7 +14,6 @@
 
 #include "BeamRoad.hpp"
 #include "FaultSweep.hpp"
-#include "Host/HandleCount.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -48,9 +47,7 @@ public:
         user.Queue(Host::DialogAnswer{
             kPicker, {{Host::DialogStep::Action::SetValue, 4, u"", 1}, {Host::DialogStep::Action::Click, 1, u"", 0}}});
         road.palette.ChooseLabelled(u"Beam", 2);
-        const auto cancel = user.progressCancel;
-        user.Clear();
-        user.progressCancel = cancel;
+        user.DropAnswers();
     }
 
     std::vector<std::string> Elements() { return Reliability::DescribeElements(road.host.Project()); }
@@ -110,32 +107,14 @@ std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fa
     EditBeamRoad edit;
     Host::Application& host = edit.road.host;
     const std::vector<std::string> elementsBefore = edit.Elements();
-    const std::vector<std::string> layersBefore = Reliability::DescribeLayers(host.Project());
-    const bool suspendGroupsBefore = host.suspendGroups;
-    const API_Guid windowBefore = host.Project().currentDatabase;
-    const std::int64_t handlesBefore = Host::LiveHandleCount();
     const std::size_t stepsBefore = host.Undo().Steps().size();
-    auto& journal = Host::Runtime::Get().journal;
-    const std::size_t journalBefore = journal.Entries().size();
+    const Reliability::HostWatch watch(host);
 
     Reliability::Arm(fault);
     edit.Walk();
     Reliability::Disarm();
 
-    promises.ExpectSameLines(Reliability::DescribeLayers(host.Project()), layersBefore, "layers");
-    promises.Expect(host.suspendGroups == suspendGroupsBefore, "suspend groups as before");
-    promises.Expect(!host.Progress().AnyOpen(), "no progress window open");
-    promises.Expect(host.Project().currentDatabase == windowBefore, "the current window as before");
-    promises.Expect(Host::LiveHandleCount() == handlesBefore, "every handle freed");
-    std::vector<std::string> reports;
-    for (std::size_t i = journalBefore; i < journal.Entries().size(); ++i) {
-        const Host::JournalEntry& entry = journal.Entries()[i];
-        if (entry.kind == "report")
-            reports.push_back(entry.text);
-        if (entry.kind == "model")
-            promises.Expect(IsReading(entry.text), "changed outside the undo step: " + entry.text);
-    }
-    promises.Expect(reports.size() <= 1, "at most one report: " + testing::PrintToString(reports));
+    watch.ExpectKept(promises, IsReading);
 
     // Every object as before or as the fault-free edit leaves it; none gone that the edit keeps.
     const std::set<std::string> before(elementsBefore.begin(), elementsBefore.end());

@@ -4,7 +4,12 @@
 #include <cstdio>
 #include <map>
 
+#include <gtest/gtest.h>
+
+#include "Host/HandleCount.hpp"
 #include "Host/Runtime.hpp"
+#include "HostApp/Application.hpp"
+#include "MainRoad.hpp"
 
 namespace Reliability {
 namespace {
@@ -94,6 +99,36 @@ void BrokenPromises::ExpectSameLines(const std::vector<std::string>& actual, con
             broken_.push_back(what + ", line " + std::to_string(i) + ":\n    is        " + actual[i] +
                               "\n    should be " + expected[i]);
     }
+}
+
+HostWatch::HostWatch(Host::Application& host)
+    : host_(host),
+      layers_(DescribeLayers(host.Project())),
+      suspendGroups_(host.suspendGroups),
+      window_(host.Project().currentDatabase),
+      handles_(Host::LiveHandleCount()),
+      journalEntries_(Host::Runtime::Get().journal.Entries().size())
+{
+}
+
+void HostWatch::ExpectKept(BrokenPromises& promises,
+                           const std::function<bool(const std::string& change)>& mayChangeOutsideUndo) const
+{
+    promises.ExpectSameLines(DescribeLayers(host_.Project()), layers_, "layers");
+    promises.Expect(host_.suspendGroups == suspendGroups_, "suspend groups as before");
+    promises.Expect(!host_.Progress().AnyOpen(), "no progress window open");
+    promises.Expect(host_.Project().currentDatabase == window_, "the current window as before");
+    promises.Expect(Host::LiveHandleCount() == handles_, "every handle freed");
+    const auto& entries = Host::Runtime::Get().journal.Entries();
+    std::vector<std::string> reports;
+    for (std::size_t i = journalEntries_; i < entries.size(); ++i) {
+        if (entries[i].kind == "report")
+            reports.push_back(entries[i].text);
+        if (entries[i].kind == "model")
+            promises.Expect(mayChangeOutsideUndo(entries[i].text),
+                            "changed outside the undo steps: " + entries[i].text);
+    }
+    promises.Expect(reports.size() <= 1, "at most one report: " + testing::PrintToString(reports));
 }
 
 }  // namespace Reliability

@@ -3,10 +3,16 @@
 // each call together with its service's next call, the add-on's retry, and each cancel query answered
 // with a cancel), arming it on a fresh host, and the list of the promises a walk broke.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "api/Types.hpp"
+
+namespace Host {
+class Application;
+}
 
 namespace Reliability {
 
@@ -45,6 +51,25 @@ public:
 
 private:
     std::vector<std::string> broken_;
+};
+
+// What a walk must leave of the host as it found it when the watch began (layers, suspend groups,
+// the current window, no progress window open, every handle freed), and what it may add to the
+// journal: at most one report, and changes of the model outside an undoable command only those the
+// walk may make.
+class HostWatch {
+public:
+    explicit HostWatch(Host::Application& host);
+    void ExpectKept(BrokenPromises& promises,
+                    const std::function<bool(const std::string& change)>& mayChangeOutsideUndo) const;
+
+private:
+    Host::Application& host_;
+    std::vector<std::string> layers_;
+    bool suspendGroups_;
+    API_Guid window_;
+    std::int64_t handles_;
+    std::size_t journalEntries_;
 };
 
 }  // namespace Reliability

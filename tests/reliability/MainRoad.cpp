@@ -133,15 +133,7 @@ MainRoad::MainRoad(ProjectExtra extra, Road road) : palette(PaletteGuid().ToAPIG
     host.Project().libraries.clear();
 }
 
-void MainRoad::DropUnusedAnswers() const
-{
-    Host::ScriptedUser& user = Host::Runtime::Get().user;
-    const auto cancel = user.progressCancel;
-    user.Clear();
-    user.progressCancel = cancel;
-}
-
-void MainRoad::ClickIcon(Int32 icon)
+void ClickIconButton(Host::PaletteUser& palette, Int32 icon)
 {
     const std::optional<Host::PaletteView> view = palette.View();
     if (!view)
@@ -167,16 +159,16 @@ void MainRoad::Walk(const std::filesystem::path& exportFile)
     if (road_ != Road::SelectionOnly)
         user.Queue(Host::DialogAnswer{kLockedLayersDialog, {{Host::DialogStep::Action::Click, kYes, u"", 0}}});
     user.Queue(Host::PointAnswer{{}, kNewListClick});
-    ClickIcon(kCuttingListIcon);
-    DropUnusedAnswers();
+    ClickIconButton(palette, kCuttingListIcon);
+    user.DropAnswers();
 
     const std::optional<API_Guid> list = TheList();
     if (!list)
         return;
     host.Select({*list});
     user.Queue(Host::FileAnswer{exportFile});
-    ClickIcon(kExportIcon);
-    DropUnusedAnswers();
+    ClickIconButton(palette, kExportIcon);
+    user.DropAnswers();
 }
 
 std::optional<API_Guid> MainRoad::TheList()

@@ -27,6 +27,9 @@ std::vector<std::string> DescribeElements(const Model::Project& project);
 // Every layer: index, name and flags.
 std::vector<std::string> DescribeLayers(const Model::Project& project);
 
+// The user clicks the palette's icon button showing the icon, as it is shown whatever its label.
+void ClickIconButton(Host::PaletteUser& palette, Int32 icon);
+
 // Whether an export holds a table of this shape whole: one CR LF ended line per row, each of as many
 // TAB-separated cells as the table has columns.
 bool HoldsWholeTable(const std::string& exported, const Model::TextArray& table);
@@ -77,10 +80,6 @@ public:
     Host::PaletteUser palette;
 
 private:
-    // The user clicks the palette's icon button showing the icon, as it is shown whatever its label.
-    void ClickIcon(Int32 icon);
-    void DropUnusedAnswers() const;
-
     Road road_;
     std::vector<Model::Library> library_;  // the shipped object library, as built into the project
     std::string listPart_;                 // rf_list's unique ID

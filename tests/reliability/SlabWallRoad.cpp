@@ -68,13 +68,13 @@ void SlabWallRoad::Walk(std::optional<int> cancelAt)
     };
 
     host.PickMenu(u"Load library / start toolbar");
-    DropUnusedAnswers();
+    user.DropAnswers();
 
     host.Select({slab});
     settings(std::nullopt, 1.0);
     alert(kNoMoreLayers);
-    ClickIcon(kSlabIcon);
-    DropUnusedAnswers();
+    ClickIconButton(palette, kSlabIcon);
+    user.DropAnswers();
 
     host.Select({wall});
     settings("rf_mesh", 2.0);
@@ -83,8 +83,8 @@ void SlabWallRoad::Walk(std::optional<int> cancelAt)
     settings("rf_rebar", 2.0);
     pick({1, 4});
     alert(kNoMoreLayers);
-    ClickIcon(kWallIcon);
-    DropUnusedAnswers();
+    ClickIconButton(palette, kWallIcon);
+    user.DropAnswers();
 
     Host::MoveElements(host, {wall}, {0, 1});
     if (const Model::Element* reinforced = host.Project().FindElement(slab))
@@ -137,25 +137,6 @@ bool SlabWallRoad::IsAddOnMessage(const std::string& report)
             return true;
     }
     return false;
-}
-
-void SlabWallRoad::ClickIcon(Int32 icon)
-{
-    const std::optional<Host::PaletteView> view = palette.View();
-    if (!view)
-        return;
-    for (const Host::PaletteItemView& item : view->items) {
-        if (item.kind == "icon button" && item.icons == std::vector<Int32>{icon})
-            palette.Click(item.id);
-    }
-}
-
-void SlabWallRoad::DropUnusedAnswers() const
-{
-    Host::ScriptedUser& user = Host::Runtime::Get().user;
-    const auto cancel = user.progressCancel;
-    user.Clear();
-    user.progressCancel = cancel;
 }
 
 }  // namespace Reliability

@@ -42,9 +42,6 @@ public:
     API_Guid wall;
 
 private:
-    void ClickIcon(Int32 icon);
-    void DropUnusedAnswers() const;
-
     std::vector<API_Guid> leftBySlab_;  // the objects the slab carried when the user deleted it
 };
 

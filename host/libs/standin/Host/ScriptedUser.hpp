@@ -68,9 +68,11 @@ public:
     explicit ScriptedUser(Journal& journal) : journal_(journal) {}
 
     void Queue(Answer answer) { answers_.push_back(std::move(answer)); }
+    // Drops the answers not taken yet; a progress cancel the user has set stays.
+    void DropAnswers() { answers_.clear(); }
     void Clear()
     {
-        answers_.clear();
+        DropAnswers();
         progressCancel.reset();
     }
     std::size_t Pending() const { return answers_.size(); }
