@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "AddOnListing.hpp"
+#include "HostApp/FreshFolder.hpp"
 #include "StraightListing.hpp"
 #include "Workload.hpp"
 
@@ -34,16 +35,10 @@ const Workload kWorkloads[] = {
     {"10000 rebars, half on a locked layer", 10000, 200, IdMode::FewPerShape, true},
 };
 
-fs::path WorkFolder()
-{
-    const fs::path folder = fs::temp_directory_path() / ("tolvane-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    return folder;
-}
-
 void CuttingList(benchmark::State& state, const Workload& workload)
 {
-    const fs::path folder = WorkFolder();
+    const Host::FreshFolder workFolder("tolvane-bench-");
+    const fs::path& folder = workFolder.Path();
     const fs::path project = folder / "project.json";
     Bench::WriteProject(workload, project);
     const fs::path library = fs::path(TOLVANE_AC22_INT).parent_path() / "Quarn_Reinforcement.lcf";
@@ -70,7 +65,6 @@ void CuttingList(benchmark::State& state, const Workload& workload)
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
-    fs::remove_all(folder);
     const double rebars = workload.rebars;
     const double runs = static_cast<double>(state.iterations());
     state.counters["us_per_rebar"] = 1e6 * addOnSeconds / runs / rebars;

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "HostApp/Application.hpp"
+#include "HostApp/FreshFolder.hpp"
 #include "Model/ProjectFile.hpp"
 #include "PreferenceStore.hpp"
-#include "RunFolder.hpp"
 #include "SessionPlayer.hpp"
 
 namespace {
@@ -61,7 +61,7 @@ int Run(const Options& options)
     Model::Project project = options.project ? Model::LoadProject(*options.project) : Model::Project::Empty();
     const std::vector<HostSim::SessionStep> steps = HostSim::ReadSessionFile(options.session, project);
 
-    const HostSim::RunFolder temporaryFolder;
+    const Host::FreshFolder temporaryFolder("hostsim-");
     Host::Application host;
     host.temporaryFolder = temporaryFolder.Path();
     if (options.preferences)

@@ -4,21 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include "HostApp/FreshFolder.hpp"
+
 namespace Tests {
 
 class TempFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
     // Creates an empty file, or a folder when the name ends in '/'; answers its path.
     std::filesystem::path Add(const std::string& name) const;
 
 private:
-    std::filesystem::path path_;
+    Host::FreshFolder folder_{"tolvane-test-"};
 };
 
 }  // namespace Tests
