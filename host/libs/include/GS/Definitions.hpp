@@ -38,5 +38,8 @@ struct API_Guid {
 
     friend bool operator==(const API_Guid&, const API_Guid&) = default;
 };
+static_assert(sizeof(API_Guid) == 16 && offsetof(API_Guid, time_mid) == 4 &&
+              offsetof(API_Guid, time_hi_and_version) == 6 && offsetof(API_Guid, clock_seq_hi_and_reserved) == 8 &&
+              offsetof(API_Guid, clock_seq_low) == 9 && offsetof(API_Guid, node) == 10);
 
 inline constexpr API_Guid APINULLGuid{};
