@@ -15,19 +15,6 @@ constexpr API_ServiceCode FourCC(const char (&code)[5])
            static_cast<UInt32>(static_cast<unsigned char>(code[3]));
 }
 
-struct API_Coord {
-    double x = 0.0;
-    double y = 0.0;
-};
-static_assert(sizeof(API_Coord) == 16 && offsetof(API_Coord, y) == 8);
-
-struct API_Coord3D {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-};
-static_assert(sizeof(API_Coord3D) == 24 && offsetof(API_Coord3D, y) == 8 && offsetof(API_Coord3D, z) == 16);
-
 // A segment from c1 to c2.
 struct API_Sector {
     API_Coord c1;
