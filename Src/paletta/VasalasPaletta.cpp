@@ -184,8 +184,7 @@ void VasalasPaletta::PanelToolTipRequested(const DG::PanelHelpEvent& ev, GS::Uni
                       ACAPI_GetOwnResModule());
 }
 
-// Runs the command of the clicked button's row after the palette's prologue. The Slab and Wall rows
-// start no command yet.
+// Runs the command of the clicked button's row after the palette's prologue.
 void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     const PaletteRow* row = ev.GetSource() != nullptr ? RowOfControl(ev.GetSource()->GetId()) : nullptr;
