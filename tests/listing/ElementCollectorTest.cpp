@@ -189,7 +189,7 @@ TEST_F(ElementCollectorTest, ElementDataLoadsWhatItsFlagsAskFor)
     EXPECT_FALSE(nothing.polygons);
     const ElementData polygons(elements_["first"], kLoadPolygons);
     ASSERT_TRUE(polygons.polygons);
-    EXPECT_EQ(polygons.polygons->GetCount(), 6);
+    EXPECT_EQ(polygons.polygons->size(), 6u);
 }
 
 TEST_F(ElementCollectorTest, AFetchThatFailsLeavesItsFieldZeroed)

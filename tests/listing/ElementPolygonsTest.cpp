@@ -19,7 +19,7 @@ namespace {
 
 using Tests::CallsOf;
 
-std::vector<const PolygonRecord*> Listed(const LinkedList<PolygonRecord>& polygons)
+std::vector<const PolygonRecord*> Listed(const std::vector<PolygonRecord>& polygons)
 {
     std::vector<const PolygonRecord*> listed;
     for (const PolygonRecord& polygon : polygons)
@@ -55,7 +55,7 @@ TEST_F(ElementPolygons, ABoxsPolygonsAreItsFacesInModelCoordinates)
 {
     const API_Guid rebar =
         project_.Place(Tests::Part::Rebar, {.at = {2.0, 3.0}, .level = 0.5, .angle = std::numbers::pi / 2});
-    const LinkedList<PolygonRecord> polygons = GetElementPolygons(rebar, false);
+    const std::vector<PolygonRecord> polygons = GetElementPolygons(rebar, false);
     const std::vector<const PolygonRecord*> listed = Listed(polygons);
     ASSERT_EQ(listed.size(), 6u);
     EXPECT_TRUE(Near(listed[0]->normal, {0, 0, 1}));
@@ -87,7 +87,7 @@ TEST_F(ElementPolygons, ABoxsPolygonsAreItsFacesInModelCoordinates)
 TEST_F(ElementPolygons, AHoleIsASecondContourAfterASeparator)
 {
     const API_Guid stirrup = project_.Place(Tests::Part::Stirrup, {.at = {1.0, 1.0}, .angle = 0.4, .mirrored = true});
-    const LinkedList<PolygonRecord> polygons = GetElementPolygons(stirrup, false);
+    const std::vector<PolygonRecord> polygons = GetElementPolygons(stirrup, false);
     const std::vector<const PolygonRecord*> listed = Listed(polygons);
     ASSERT_EQ(listed.size(), 10u);
     for (std::size_t p = 0; p < listed.size(); ++p) {
@@ -106,7 +106,7 @@ TEST_F(ElementPolygons, AHoleIsASecondContourAfterASeparator)
 TEST_F(ElementPolygons, TheAxisFilterKeepsThePolygonsAtRightAnglesToTheObjectsAxis)
 {
     const API_Guid rebar = project_.Place(Tests::Part::Rebar, {.angle = 0.3});
-    const LinkedList<PolygonRecord> polygons = GetElementPolygons(rebar, true);
+    const std::vector<PolygonRecord> polygons = GetElementPolygons(rebar, true);
     const std::vector<const PolygonRecord*> listed = Listed(polygons);
     ASSERT_EQ(listed.size(), 4u) << "the top, the bottom and the two long sides";
     const API_Coord3D axis{std::cos(0.3), std::sin(0.3), 0.0};
@@ -121,17 +121,17 @@ TEST_F(ElementPolygons, WhatTheHostCannotDeliverIsPassedOverOrEndsItsPolygon)
     // The body, the first polygon, its vector, its first entry, that edge and its two vertices come
     // first; the second entry fails.
     faults.FailNthCallOf("ACAPI_3D_GetComponent", CallsOf("ACAPI_3D_GetComponent") + 8, APIERR_GENERAL);
-    const LinkedList<PolygonRecord> cut = GetElementPolygons(rebar, false);
+    const std::vector<PolygonRecord> cut = GetElementPolygons(rebar, false);
     const std::vector<const PolygonRecord*> listed = Listed(cut);
     ASSERT_EQ(listed.size(), 6u);
     EXPECT_EQ(listed[0]->edges.size(), 1u) << "what was read before stays";
     EXPECT_EQ(listed[1]->edges.size(), 4u);
 
     faults.FailNthCallOf("ACAPI_3D_GetComponent", CallsOf("ACAPI_3D_GetComponent") + 1, APIERR_GENERAL);
-    EXPECT_EQ(GetElementPolygons(rebar, false).GetCount(), 0) << "the body is passed over";
-    EXPECT_EQ(GetElementPolygons(project_.PlaceElement(API_WallID), false).GetCount(), 0);
+    EXPECT_EQ(GetElementPolygons(rebar, false).size(), 0u) << "the body is passed over";
+    EXPECT_EQ(GetElementPolygons(project_.PlaceElement(API_WallID), false).size(), 0u);
     project_.OpenWindow(project_.AddDetailDrawing(u"Detail", u"D1"));
-    EXPECT_EQ(GetElementPolygons(rebar, false).GetCount(), 0) << "not in the current window";
+    EXPECT_EQ(GetElementPolygons(rebar, false).size(), 0u) << "not in the current window";
 }
 
 }  // namespace
