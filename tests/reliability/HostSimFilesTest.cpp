@@ -119,14 +119,6 @@ const Refusal kRefusals[] = {
      [](json& p) { p["elements"][0]["layer"] = 9; },
      kGoodSession,
      {"/elements/0/layer: 9", "no layer has this index"}},
-    {"PartNoLibraryHolds",
-     [](json& p) {
-         p["libraries"] = {
-             (std::filesystem::path(TOLVANE_AC22_INT).parent_path() / "Quarn_Reinforcement.lcf").string()};
-         p["elements"][0]["part"] = "{11111111-2222-3333-4444-555555555555}-{00000000-0000-0000-0000-000000000000}";
-     },
-     kGoodSession,
-     {"/elements/0/part", "{11111111-2222-3333-4444-555555555555}", "no library of the project holds this part"}},
     // Coordinates and lengths beyond the model's range, and arcs of a full turn.
     {"PositionBeyondTheModel",
      [](json& p) { p["elements"][0]["position"][1] = -1e6; },
@@ -192,6 +184,33 @@ TEST(HostSim, RefusesALibraryContainerNestedTooDeepNamingIt)
     EXPECT_EQ(Lines(run.err), 1u) << run.err;
     EXPECT_NE(run.err.find("deep.lcf: /parts/0/0"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("nested deeper than 256 levels"), std::string::npos) << run.err;
+}
+
+// An object of a part no library holds is kept, loaded and saved as it is, and named once, whether the
+// project names its libraries or the add-on adds the first one.
+TEST(HostSim, KeepsAnObjectWhosePartNoLibraryHoldsAndSaysSoOnce)
+{
+    constexpr const char* kForeignPart =
+        "{11111111-2222-3333-4444-555555555555}-{00000000-0000-0000-0000-000000000000}";
+    const std::string container =
+        (std::filesystem::path(TOLVANE_AC22_INT).parent_path() / "Quarn_Reinforcement.lcf").string();
+    for (const bool namesLibrary : {false, true}) {
+        const Tests::TempFolder folder;
+        json project = ExampleProject();
+        if (namesLibrary)
+            project["libraries"] = {container};
+        project["elements"][0]["part"] = kForeignPart;
+        const Tests::ProcessResult run = Tests::RunHostSim(
+            folder, project.dump(), R"({"steps": [{"menu": "Load library / start toolbar"}]})", {"--save", "saved.json"});
+        EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+        const std::string said = "library: no library holds the part of 1 object(s), kept as they are: "
+                                 "7A3E1B20-0000-4000-8000-000000000101\n";
+        EXPECT_EQ(run.out.find(said), run.out.rfind(said)) << "once: " << run.out;
+        EXPECT_NE(run.out.find(said), std::string::npos) << run.out;
+        const json saved = ReadJson(folder.Path() / "saved.json");
+        EXPECT_EQ(saved["elements"][0]["part"], kForeignPart);
+        EXPECT_EQ(saved["elements"][0]["parameters"], project["elements"][0]["parameters"]);
+    }
 }
 
 struct NotAsWritten {

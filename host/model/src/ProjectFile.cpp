@@ -101,15 +101,14 @@ Library LibraryFromJson(const JsonField& node, const std::filesystem::path& proj
     return LoadLibraryContainer(location);
 }
 
-// A library as a saved file names it: relative to the file's folder, so that the project opens again
-// wherever it is moved together with its libraries.
+// A library as a saved file names it: relative to the file's folder (an absolute path), so that the
+// project opens again wherever it is moved together with its libraries.
 std::string SavedLibraryLocation(const std::filesystem::path& location, const std::filesystem::path& folder)
 {
     std::error_code baseError;
     std::error_code libraryError;
-    const std::filesystem::path base = std::filesystem::weakly_canonical(std::filesystem::absolute(folder), baseError);
-    const std::filesystem::path library =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(location), libraryError);
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, baseError);
+    const std::filesystem::path library = std::filesystem::weakly_canonical(location, libraryError);
     const std::filesystem::path relative = library.lexically_relative(base);
     return (baseError || libraryError || relative.empty() ? location : relative).generic_string();
 }
@@ -218,8 +217,7 @@ void RefuseUnknownElementFields(const JsonField& node, API_ElemTypeID type)
     node.RefuseUnknownMembers(known);
 }
 
-// Library parts are checked only when the project names its libraries; otherwise they come with the
-// library the add-on adds.
+// An object whose part no library holds is kept as it is, as the host keeps a missing part.
 void ReadElements(const JsonField& nodes, Project& project)
 {
     GuidSet guids;
@@ -252,11 +250,8 @@ void ReadElements(const JsonField& nodes, Project& project)
                 database->Refuse("no database has this id");
         }
         element.elementId = Host::FromUtf8(node.TextOr("id", ""));
-        if (element.head.typeID == API_ObjectID) {
+        if (element.head.typeID == API_ObjectID)
             element.object = ObjectFromJson(node);
-            if (!project.libraries.empty() && project.PartIndexOf(element.object) == 0)
-                (node.Has("part") ? node.At("part") : node).Refuse("no library of the project holds this part");
-        }
         HostElementFromJson(node, element);
         project.AddElement(std::move(element));
     }
@@ -313,7 +308,11 @@ Project LoadProject(const std::filesystem::path& file)
 
 void SaveProject(const Project& project, const std::filesystem::path& file)
 {
-    const json root = ToJson(project, file.parent_path());
+    std::error_code noFolder;
+    const std::filesystem::path folder = std::filesystem::absolute(file, noFolder).parent_path();
+    if (noFolder)
+        throw ProjectSaveError("cannot find the folder of project file " + file.string());
+    const json root = ToJson(project, folder);
     try {
         FromJson(JsonField(root), file.parent_path());
     } catch (const std::exception& error) {
