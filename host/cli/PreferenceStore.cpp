@@ -42,7 +42,10 @@ std::optional<Host::StoredPreferences> LoadPreferences(const std::filesystem::pa
         return std::nullopt;
     try {
         const nlohmann::json document = Model::ReadJsonFile(file);
-        return PreferencesOf(Model::JsonField(document));
+        Model::LookedUpMembers lookedUp;
+        Host::StoredPreferences preferences = PreferencesOf(Model::JsonField(document, lookedUp));
+        lookedUp.RefuseOthersIn(document);
+        return preferences;
     } catch (const Model::JsonValueError& error) {
         throw Model::RefusedFile(file, error);
     }

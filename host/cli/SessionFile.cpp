@@ -99,8 +99,11 @@ Host::Answer AnswerOf(const JsonField& answer)
     answer.Refuse("an answer needs dialog, point, file or settings");
 }
 
-// The elements in selection order: each one of the project's, and none twice.
-std::vector<API_Guid> SelectionOf(const JsonField& guids, const Model::Project& project)
+std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
+
+// The elements in selection order, none twice. Whether they exist is asked when the step is played,
+// since an earlier step may have placed them.
+SessionStep SelectStepOf(const JsonField& guids)
 {
     std::vector<API_Guid> elements;
     for (const JsonField& node : guids.Elements()) {
@@ -108,14 +111,54 @@ std::vector<API_Guid> SelectionOf(const JsonField& guids, const Model::Project& 
         if (!guid)
             node.Refuse("not an element GUID");
         const API_Guid element = guid->ToAPIGuid();
-        if (std::any_of(project.elements.begin(), project.elements.end(),
-                        [&element](const Model::Element& e) { return e.head.guid == element; }) == false)
-            node.Refuse("no element of the project has this GUID");
         if (std::find(elements.begin(), elements.end(), element) != elements.end())
             node.Refuse("the element is selected twice");
         elements.push_back(element);
     }
-    return elements;
+    return [elements = std::move(elements)](Host::Application& host) {
+        for (const API_Guid& element : elements) {
+            if (host.Project().FindElement(element) == nullptr) {
+                Host::Runtime::Get().journal.Record("unanswered", "no element " + GuidText(element) + " to select");
+                return;
+            }
+        }
+        host.Select(elements);
+    };
+}
+
+SessionStep MenuStepOf(const JsonField& value)
+{
+    if (!value.Json().is_number()) {
+        const std::u16string item = Host::FromUtf8(value.Text());
+        return [item](Host::Application& host) { host.PickMenu(item); };
+    }
+    const auto menu = value.Integer<Int16>();
+    return [menu](Host::Application& host) {
+        const auto& menus = host.AddOn().menus;
+        if (std::none_of(menus.begin(), menus.end(), [menu](const Host::RegisteredMenu& m) { return m.menuId == menu; }))
+            Host::Runtime::Get().journal.Record("unanswered", "no menu item with id " + std::to_string(menu));
+        else
+            host.PickMenu(menu, 1);
+    };
+}
+
+// The host's Undo or Redo, the given number of times; with nothing left to undo or redo the rest of
+// the count is unanswered.
+SessionStep UndoStepOf(bool undo, const JsonField& count)
+{
+    const auto times = count.IntegerWithin(1, std::numeric_limits<int>::max());
+    return [undo, times](Host::Application& host) {
+        auto& journal = Host::Runtime::Get().journal;
+        Host::UndoHistory& history = host.Undo();
+        for (std::int64_t i = 0; i < times; ++i) {
+            if (!(undo ? history.Undo(host.Project()) : history.Redo(host.Project()))) {
+                journal.Record("unanswered", undo ? "nothing to undo" : "nothing to redo");
+                return;
+            }
+            const Host::UndoStep& step = history.Steps()[undo ? history.DoneCount() : history.DoneCount() - 1];
+            journal.Record("undo", (undo ? "undid step \"" : "redid step \"") + Host::ToUtf8(step.name) + "\"");
+        }
+    };
 }
 
 SessionStep PaletteStepOf(const JsonField& action)
@@ -212,18 +255,12 @@ SessionStep StepOf(const JsonField& step, const Model::Project& project)
     if (members.size() != 1)
         step.Refuse("a session step is an object of one action");
     const auto& [action, value] = members.front();
-    if (action == "menu") {
-        if (value.Json().is_number()) {
-            const auto menu = value.Integer<Int16>();
-            return [menu](Host::Application& host) { host.PickMenu(menu, 1); };
-        }
-        const std::u16string item = Host::FromUtf8(value.Text());
-        return [item](Host::Application& host) { host.PickMenu(item); };
-    }
-    if (action == "select") {
-        std::vector<API_Guid> elements = SelectionOf(value, project);
-        return [elements = std::move(elements)](Host::Application& host) { host.Select(elements); };
-    }
+    if (action == "menu")
+        return MenuStepOf(value);
+    if (action == "select")
+        return SelectStepOf(value);
+    if (action == "undo" || action == "redo")
+        return UndoStepOf(action == "undo", value);
     if (action == "answer") {
         Host::Answer answer = AnswerOf(value);
         return [answer = std::move(answer)](Host::Application&) { Host::Runtime::Get().user.Queue(answer); };
@@ -273,12 +310,12 @@ std::vector<SessionStep> ReadSessionFile(const std::filesystem::path& file, cons
 {
     try {
         const nlohmann::json document = Model::ReadJsonFile(file);
-        const JsonField root(document);
+        Model::LookedUpMembers lookedUp;
+        const JsonField root(document, lookedUp);
         std::vector<SessionStep> steps;
-        if (const auto nodes = root.Find("steps")) {
-            for (const JsonField& step : nodes->Elements())
-                steps.push_back(StepOf(step, project));
-        }
+        for (const JsonField& step : root.At("steps").Elements())
+            steps.push_back(StepOf(step, project));
+        lookedUp.RefuseOthersIn(document);
         return steps;
     } catch (const Model::JsonValueError& error) {
         throw Model::RefusedFile(file, error);

@@ -32,6 +32,32 @@ bool ExtendPathTo(const nlohmann::json& node, const nlohmann::json* target, std:
 
 }  // namespace
 
+void LookedUpMembers::RefuseOthersIn(const nlohmann::json& document) const
+{
+    std::string path;
+    RefuseOthersIn(document, path);
+}
+
+void LookedUpMembers::RefuseOthersIn(const nlohmann::json& value, std::string& path) const
+{
+    const std::size_t kept = path.size();
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            path = JsonField::Member(path, key);
+            if (!members_.contains(&member))
+                throw JsonValueError(path, ShownValue(member), "unknown field");
+            RefuseOthersIn(member, path);
+            path.resize(kept);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            path = JsonField::Index(path, i);
+            RefuseOthersIn(value[i], path);
+            path.resize(kept);
+        }
+    }
+}
+
 std::string JsonField::Path() const
 {
     std::string path;
@@ -39,7 +65,14 @@ std::string JsonField::Path() const
     return path;
 }
 
-bool JsonField::Has(std::string_view key) const { return value_->is_object() && value_->contains(key); }
+bool JsonField::Has(std::string_view key) const { return value_->is_object() && Find(key).has_value(); }
+
+JsonField JsonField::Child(const nlohmann::json& member) const
+{
+    if (lookedUp_ != nullptr)
+        lookedUp_->Note(member);
+    return JsonField(member, *this);
+}
 
 JsonField JsonField::At(std::string_view key) const
 {
@@ -55,7 +88,7 @@ std::optional<JsonField> JsonField::Find(std::string_view key) const
     const auto member = value_->find(key);
     if (member == value_->end())
         return std::nullopt;
-    return JsonField(*member, root_);
+    return Child(*member);
 }
 
 std::vector<JsonField> JsonField::Elements(std::optional<std::size_t> count) const
@@ -75,7 +108,7 @@ std::vector<JsonField> JsonField::Elements(std::size_t least, std::size_t most) 
     std::vector<JsonField> elements;
     elements.reserve(value_->size());
     for (std::size_t i = 0; i < value_->size(); ++i)
-        elements.push_back(JsonField((*value_)[i], root_));
+        elements.push_back(JsonField((*value_)[i], *this));
     return elements;
 }
 
@@ -85,7 +118,7 @@ std::vector<std::pair<std::string, JsonField>> JsonField::Members() const
         Refuse("not an object");
     std::vector<std::pair<std::string, JsonField>> members;
     for (const auto& [key, value] : value_->items())
-        members.emplace_back(key, JsonField(value, root_));
+        members.emplace_back(key, Child(value));
     return members;
 }
 
