@@ -132,12 +132,24 @@ const Refusal kRefusals[] = {
      nullptr,
      R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-000000000101", "7A3E1B20-0000-4000-8000-000000000101"]}]})",
      {"/steps/0/select/1", "selected twice"}},
-    {"SelectionOfNoElement",
-     nullptr,
-     R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-0000000009FF"]}]})",
-     {"/steps/0/select/0", "no element of the project"}},
     {"UnknownStep", nullptr, R"({"steps": [{"menu": 32511}, {"dance": 1}]})", {"/steps/1", "not a session step"}},
     {"UnknownCodePage", nullptr, R"({"steps": [{"code page": "EBCDIC"}]})", {"/steps/0/code page: \"EBCDIC\""}},
+    {"UndoOfNoStep", nullptr, R"({"steps": [{"undo": 0}]})", {"/steps/0/undo: 0", "not an integer from 1"}},
+    // Sessions with what hostsim does not read: without steps, or with a field it does not know.
+    {"SessionWithoutSteps", nullptr, R"({"step": []})", {"session.json", "/steps", "missing"}},
+    {"UnknownSessionField", nullptr, R"({"steps": [], "comment": "x"})", {"/comment: \"x\"", "unknown field"}},
+    {"UnknownFieldOfAFault",
+     nullptr,
+     R"({"steps": [{"fault": {"service": "ACAPI_Element_Change", "call": 1, "cod": 5}}]})",
+     {"/steps/0/fault/cod: 5", "unknown field"}},
+    {"FieldOfAnotherDialogStep",
+     nullptr,
+     R"({"steps": [{"answer": {"dialog": 32510, "steps": [{"click": 1, "item": 2}]}}]})",
+     {"/steps/0/answer/steps/0/item: 2", "unknown field"}},
+    {"UnknownFieldOfAnEdit",
+     nullptr,
+     R"({"steps": [{"slab level": {"slab": "7A3E1B20-0000-4000-8000-000000000501", "to": 3, "level": 2}}]})",
+     {"/steps/0/slab level/level: 2", "unknown field"}},
 };
 
 template <class Case>
@@ -175,9 +187,8 @@ class SessionsNotPlayedAsWritten : public testing::TestWithParam<NotAsWritten> {
 TEST_P(SessionsNotPlayedAsWritten, UnloadTheAddOnAndExitWithOne)
 {
     const Tests::TempFolder folder;
-    std::ifstream project(Tests::ExampleProject());
     const Tests::ProcessResult run =
-        Tests::RunHostSim(folder, std::string(std::istreambuf_iterator<char>(project), {}), GetParam().session);
+        Tests::RunHostSim(folder, Tests::FileText(Tests::ExampleProject()), GetParam().session);
     EXPECT_EQ(run.exitStatus, 1) << run.out << run.err;
     EXPECT_NE(run.out.find("unanswered: " + GetParam().unanswered), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with("load: Tolvane_AC22_int.so unloaded\n")) << run.out;
@@ -191,6 +202,13 @@ const NotAsWritten kNotAsWritten[] = {
      R"({"steps": [{"menu": "Load library / start toolbar"}, {"palette": {"click": "Cutting List"}}]})",
      "dialog 32510"},
     {"AnswerNeverAskedFor", R"({"steps": [{"answer": {"file": "cancel"}}]})", "1 queued answer(s) never asked for"},
+    {"MenuIdZero", R"({"steps": [{"menu": 0}]})", "no menu item with id 0"},
+    {"MenuIdTheAddOnLacks", R"({"steps": [{"menu": 32599}]})", "no menu item with id 32599"},
+    {"SelectionOfNoElement",
+     R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-000000000101", "7A3E1B20-0000-4000-8000-0000000009FF"]}]})",
+     "no element 7A3E1B20-0000-4000-8000-0000000009FF to select"},
+    {"NothingToUndo", R"({"steps": [{"undo": 1}]})", "nothing to undo"},
+    {"NothingToRedo", R"({"steps": [{"redo": 1}]})", "nothing to redo"},
 };
 
 INSTANTIATE_TEST_SUITE_P(HostSim, SessionsNotPlayedAsWritten, testing::ValuesIn(kNotAsWritten), CaseName<NotAsWritten>);
