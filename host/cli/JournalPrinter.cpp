@@ -42,14 +42,15 @@ void JournalPrinter::Print(const Host::JournalEntry& entry)
         held_.push_back({entry, std::string::npos, 1, {}, arrival});
         return;
     }
+    // Lines that differ only in the element they name say the same.
     const std::size_t elementAt = FindGuid(entry.text);
-    std::string said = entry.kind + ": " + entry.text;
     std::string element;
+    std::string says = entry.text;
     if (elementAt != std::string::npos) {
         element = entry.text.substr(elementAt, kGuidShape.size());
-        said.replace(entry.kind.size() + 2 + elementAt, kGuidShape.size(), "*");
+        says.replace(elementAt, kGuidShape.size(), 1, '\0');
     }
-    const auto [found, isNew] = repeatable_.try_emplace(std::move(said), held_.size());
+    const auto [found, isNew] = repeatable_.try_emplace(entry.kind + ": " + says, held_.size());
     if (isNew) {
         held_.push_back({entry, elementAt, 1, {}, arrival});
     } else {

@@ -155,7 +155,9 @@ SessionStep UndoStepOf(bool undo, const JsonField& count)
                 journal.Record("unanswered", undo ? "nothing to undo" : "nothing to redo");
                 return;
             }
-            const Host::UndoStep& step = history.Steps()[undo ? history.DoneCount() : history.DoneCount() - 1];
+            // An undo went back over the first step no longer done, a redo over the last one done again.
+            const std::size_t done = history.DoneCount();
+            const Host::UndoStep& step = history.Steps()[undo ? done : done - 1];
             journal.Record("undo", (undo ? "undid step \"" : "redid step \"") + Host::ToUtf8(step.name) + "\"");
         }
     };
