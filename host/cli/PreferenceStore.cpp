@@ -25,6 +25,7 @@ std::string SignText(GSPlatformSign sign) { return sign == GS_Mac_Platform_Sign 
 
 Host::StoredPreferences PreferencesOf(const Model::JsonField& node)
 {
+    node.RefuseUnknownMembers({"version", "platform", "bytes"});
     Host::StoredPreferences preferences;
     preferences.version = node.At("version").Integer<Int32>();
     preferences.platformSign = SignOf(node.At("platform"));
@@ -42,10 +43,7 @@ std::optional<Host::StoredPreferences> LoadPreferences(const std::filesystem::pa
         return std::nullopt;
     try {
         const nlohmann::json document = Model::ReadJsonFile(file);
-        Model::LookedUpMembers lookedUp;
-        Host::StoredPreferences preferences = PreferencesOf(Model::JsonField(document, lookedUp));
-        lookedUp.RefuseOthersIn(document);
-        return preferences;
+        return PreferencesOf(Model::JsonField(document));
     } catch (const Model::JsonValueError& error) {
         throw Model::RefusedFile(file, error);
     }

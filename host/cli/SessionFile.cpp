@@ -23,13 +23,16 @@ Host::DialogStep DialogStepOf(const JsonField& node)
 {
     Host::DialogStep step;
     if (const auto click = node.Find("click")) {
+        node.RefuseUnknownMembers({"click"});
         step.action = Host::DialogStep::Action::Click;
         step.item = click->Integer<Int16>();
     } else if (const auto text = node.Find("text")) {
+        node.RefuseUnknownMembers({"item", "text"});
         step.action = Host::DialogStep::Action::SetText;
         step.item = node.At("item").Integer<Int16>();
         step.text = Host::FromUtf8(text->Text());
     } else if (const auto value = node.Find("value")) {
+        node.RefuseUnknownMembers({"item", "value"});
         step.action = Host::DialogStep::Action::SetValue;
         step.item = node.At("item").Integer<Int16>();
         step.value = value->Integer<Int32>();
@@ -55,6 +58,7 @@ Host::ObjectSettingsAnswer SettingsAnswerOf(const JsonField& node)
         settings.cancel = true;
         return settings;
     }
+    node.RefuseUnknownMembers({"part", "parameters"});
     if (const auto part = node.Find("part"))
         settings.part = part->Text();
     if (const auto parameters = node.Find("parameters")) {
@@ -71,6 +75,7 @@ Host::ObjectSettingsAnswer SettingsAnswerOf(const JsonField& node)
 Host::Answer AnswerOf(const JsonField& answer)
 {
     if (const auto dialog = answer.Find("dialog")) {
+        answer.RefuseUnknownMembers({"dialog", "steps"});
         Host::DialogAnswer steps{dialog->Integer<Int16>(), {}};
         if (const auto nodes = answer.Find("steps")) {
             for (const JsonField& node : nodes->Elements())
@@ -79,6 +84,7 @@ Host::Answer AnswerOf(const JsonField& answer)
         return steps;
     }
     if (const auto click = answer.Find("point")) {
+        answer.RefuseUnknownMembers({"point", "cursor"});
         Host::PointAnswer point;
         if (const auto cursor = answer.Find("cursor")) {
             for (const JsonField& position : cursor->Elements())
@@ -89,13 +95,16 @@ Host::Answer AnswerOf(const JsonField& answer)
         return point;
     }
     if (const auto chosen = answer.Find("file")) {
+        answer.RefuseUnknownMembers({"file"});
         Host::FileAnswer file;
         if (chosen->Json() != "cancel")
             file.chosen = chosen->Text();
         return file;
     }
-    if (const auto settings = answer.Find("settings"))
+    if (const auto settings = answer.Find("settings")) {
+        answer.RefuseUnknownMembers({"settings"});
         return SettingsAnswerOf(*settings);
+    }
     answer.Refuse("an answer needs dialog, point, file or settings");
 }
 
@@ -183,6 +192,7 @@ SessionStep PaletteStepOf(const JsonField& action)
     if (action.Json() == "close box")
         return onPalette([](PaletteUser& user) { user.ClickCloseBox(); });
     if (const auto message = action.Json().is_object() ? action.Find("message") : std::nullopt) {
+        action.RefuseUnknownMembers({"message"});
         const auto code = static_cast<API_PaletteMessage>(message->IntegerWithin(APIPalMsg_Close, APIPalMsg_IsVisible));
         return [code](Host::Application& host) {
             if (code == APIPalMsg_IsVisible)
@@ -194,21 +204,25 @@ SessionStep PaletteStepOf(const JsonField& action)
     if (!action.Json().is_object())
         action.Refuse("not a palette action");
     if (const auto click = action.Find("click")) {
+        action.RefuseUnknownMembers({"click"});
         const std::u16string label = Host::FromUtf8(click->Text());
         return onPalette([label](PaletteUser& user) { user.ClickLabelled(label); });
     }
     if (const auto choose = action.Find("choose")) {
+        action.RefuseUnknownMembers({"choose", "item"});
         const std::u16string label = Host::FromUtf8(choose->Text());
         const auto item = action.At("item").Integer<short>();
         return onPalette([label, item](PaletteUser& user) { user.ChooseLabelled(label, item); });
     }
     if (const auto resize = action.Find("resize")) {
+        action.RefuseUnknownMembers({"resize"});
         const auto size = resize->Elements(2);
         const auto width = size[0].Integer<short>();
         const auto height = size[1].Integer<short>();
         return onPalette([width, height](PaletteUser& user) { user.Resize(width, height); });
     }
     if (const auto tip = action.Find("tool tip")) {
+        action.RefuseUnknownMembers({"tool tip"});
         const std::u16string label = Host::FromUtf8(tip->Text());
         return onPalette([label](PaletteUser& user) { user.ToolTipOfLabel(label); });
     }
@@ -226,6 +240,7 @@ GSErrCode ErrorCodeOf(const JsonField& node)
 // Makes a host service fail on its n-th call, or on every call from it on.
 SessionStep FaultStepOf(const JsonField& fault)
 {
+    fault.RefuseUnknownMembers({"service", "call", "code", "onward"});
     const std::string service = fault.At("service").Text();
     const auto call = static_cast<int>(fault.At("call").IntegerWithin(1, std::numeric_limits<int>::max()));
     const GSErrCode code = fault.Has("code") ? ErrorCodeOf(fault.At("code")) : APIERR_GENERAL;
@@ -312,12 +327,11 @@ std::vector<SessionStep> ReadSessionFile(const std::filesystem::path& file, cons
 {
     try {
         const nlohmann::json document = Model::ReadJsonFile(file);
-        Model::LookedUpMembers lookedUp;
-        const JsonField root(document, lookedUp);
+        const JsonField root(document);
+        root.RefuseUnknownMembers({"steps"});
         std::vector<SessionStep> steps;
         for (const JsonField& step : root.At("steps").Elements())
             steps.push_back(StepOf(step, project));
-        lookedUp.RefuseOthersIn(document);
         return steps;
     } catch (const Model::JsonValueError& error) {
         throw Model::RefusedFile(file, error);

@@ -12,6 +12,7 @@
 #include "CommandLine.hpp"
 #include "HostApp/Application.hpp"
 #include "HostApp/FreshFolder.hpp"
+#include "HostApp/MissingParts.hpp"
 #include "JournalPrinter.hpp"
 #include "KeptPictures.hpp"
 #include "Model/ProjectFile.hpp"
@@ -35,6 +36,8 @@ int Run(const HostSim::RunOptions& options, HostSim::JournalPrinter& printer)
         host.preferences = HostSim::LoadPreferences(*options.preferences);
     Host::Runtime::Get().journal.SetListener([&printer](const Host::JournalEntry& entry) { printer.Print(entry); });
     host.SetProject(std::move(project));
+    if (!host.Project().libraries.empty())
+        Host::ReportObjectsWithoutPart(host.Project());
     const bool loaded = host.Load(options.addOn);
     printer.EndStep();
     if (!loaded)

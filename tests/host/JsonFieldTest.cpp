@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "Model/JsonField.hpp"
 #include "api/Types.hpp"
 
@@ -91,57 +89,6 @@ TEST(JsonField, NamesThePathAndTheValueOfWhatItRefuses)
         FAIL() << "refused";
     } catch (const JsonValueError& error) {
         EXPECT_STREQ(error.what(), "/layers/0/name: missing");
-    }
-}
-
-struct LookUpCase {
-    const char* name;
-    std::function<void(const JsonField& root)> read;
-    std::string refused;  // what() of the refusal of the member never looked up, empty when none is left
-};
-
-TEST(LookedUpMembers, RefusesTheMembersNoReaderLookedUpWithTheirPaths)
-{
-    const nlohmann::json document =
-        nlohmann::json::parse(R"({"steps": [{"fault": {"call": 1, "code": 2}}, {"menu": 3}], "note": "x"})");
-    const auto steps = [](const JsonField& root) { return root.At("steps").Elements(); };
-    const LookUpCase cases[] = {
-        {"NothingRead", [](const JsonField&) {}, "/note: \"x\": unknown field"},
-        {"MembersUnderAReadOne",
-         [&](const JsonField& root) {
-             root.Has("note");
-             steps(root);
-         },
-         "/steps/0/fault: {\"call\":1,\"code\":2}: unknown field"},
-        {"AMemberOnlyAskedAfterCounts",
-         [&](const JsonField& root) {
-             root.Find("note");
-             const auto fault = steps(root).at(0).At("fault");
-             fault.At("call");
-             fault.Has("code");
-         },
-         "/steps/1/menu: 3: unknown field"},
-        {"EveryMemberRead",
-         [&](const JsonField& root) {
-             root.At("note");
-             for (const JsonField& step : steps(root)) {
-                 for (const auto& [action, value] : step.Members()) {
-                     if (action == "fault")
-                         value.Members();
-                 }
-             }
-         },
-         ""},
-    };
-    for (const LookUpCase& c : cases) {
-        Model::LookedUpMembers lookedUp;
-        c.read(JsonField(document, lookedUp));
-        try {
-            lookedUp.RefuseOthersIn(document);
-            EXPECT_EQ(c.refused, "") << c.name;
-        } catch (const JsonValueError& error) {
-            EXPECT_EQ(error.what(), c.refused) << c.name;
-        }
     }
 }
 

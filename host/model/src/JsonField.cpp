@@ -1,5 +1,6 @@
 #include "Model/JsonField.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Model {
@@ -32,32 +33,6 @@ bool ExtendPathTo(const nlohmann::json& node, const nlohmann::json* target, std:
 
 }  // namespace
 
-void LookedUpMembers::RefuseOthersIn(const nlohmann::json& document) const
-{
-    std::string path;
-    RefuseOthersIn(document, path);
-}
-
-void LookedUpMembers::RefuseOthersIn(const nlohmann::json& value, std::string& path) const
-{
-    const std::size_t kept = path.size();
-    if (value.is_object()) {
-        for (const auto& [key, member] : value.items()) {
-            path = JsonField::Member(path, key);
-            if (!members_.contains(&member))
-                throw JsonValueError(path, ShownValue(member), "unknown field");
-            RefuseOthersIn(member, path);
-            path.resize(kept);
-        }
-    } else if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            path = JsonField::Index(path, i);
-            RefuseOthersIn(value[i], path);
-            path.resize(kept);
-        }
-    }
-}
-
 std::string JsonField::Path() const
 {
     std::string path;
@@ -65,14 +40,7 @@ std::string JsonField::Path() const
     return path;
 }
 
-bool JsonField::Has(std::string_view key) const { return value_->is_object() && Find(key).has_value(); }
-
-JsonField JsonField::Child(const nlohmann::json& member) const
-{
-    if (lookedUp_ != nullptr)
-        lookedUp_->Note(member);
-    return JsonField(member, *this);
-}
+bool JsonField::Has(std::string_view key) const { return value_->is_object() && value_->contains(key); }
 
 JsonField JsonField::At(std::string_view key) const
 {
@@ -88,7 +56,7 @@ std::optional<JsonField> JsonField::Find(std::string_view key) const
     const auto member = value_->find(key);
     if (member == value_->end())
         return std::nullopt;
-    return Child(*member);
+    return JsonField(*member, root_);
 }
 
 std::vector<JsonField> JsonField::Elements(std::optional<std::size_t> count) const
@@ -108,7 +76,7 @@ std::vector<JsonField> JsonField::Elements(std::size_t least, std::size_t most) 
     std::vector<JsonField> elements;
     elements.reserve(value_->size());
     for (std::size_t i = 0; i < value_->size(); ++i)
-        elements.push_back(JsonField((*value_)[i], *this));
+        elements.push_back(JsonField((*value_)[i], root_));
     return elements;
 }
 
@@ -118,8 +86,18 @@ std::vector<std::pair<std::string, JsonField>> JsonField::Members() const
         Refuse("not an object");
     std::vector<std::pair<std::string, JsonField>> members;
     for (const auto& [key, value] : value_->items())
-        members.emplace_back(key, Child(value));
+        members.emplace_back(key, JsonField(value, root_));
     return members;
+}
+
+void JsonField::RefuseUnknownMembers(std::span<const std::string_view> known) const
+{
+    if (!value_->is_object())
+        Refuse("not an object");
+    for (const auto& [key, value] : value_->items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            throw JsonValueError(Member(Path(), key), ShownValue(value), "not a field of this object");
+    }
 }
 
 std::int64_t JsonField::IntegerWithin(std::int64_t min, std::int64_t max) const

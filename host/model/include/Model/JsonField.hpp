@@ -9,9 +9,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,38 +19,16 @@
 
 namespace Model {
 
-// The members a reader looked up in a document, so that once the whole document is read every member
-// it never looked up, a field it does not know, can be refused.
-class LookedUpMembers {
-public:
-    void Note(const nlohmann::json& member) { members_.insert(&member); }
-    // Throws a JsonValueError, with its path, for a member of the document that was never looked up:
-    // the first one met walking the document depth first, an object's members by name.
-    void RefuseOthersIn(const nlohmann::json& document) const;
-
-private:
-    void RefuseOthersIn(const nlohmann::json& value, std::string& path) const;
-
-    std::unordered_set<const nlohmann::json*> members_;
-};
-
 class JsonField {
 public:
     // The document's root value.
     explicit JsonField(const nlohmann::json& document) : value_(&document), root_(&document) {}
-    // The root of a document whose every member looked up through it, or through the fields read
-    // from it, is noted.
-    JsonField(const nlohmann::json& document, LookedUpMembers& lookedUp)
-        : value_(&document), root_(&document), lookedUp_(&lookedUp)
-    {
-    }
 
     const nlohmann::json& Json() const { return *value_; }
     // The value's path from the root. It is found only when asked, since a path is needed only
     // when a value is refused and making one for every value read costs a copy per read.
     std::string Path() const;
 
-    // Whether the object has the member; a member asked after counts as looked up.
     bool Has(std::string_view key) const;
     // The member; a missing one is refused.
     JsonField At(std::string_view key) const;
@@ -62,6 +40,13 @@ public:
     std::vector<JsonField> Elements(std::size_t least, std::size_t most) const;
     // The members of an object, in the document's order.
     std::vector<std::pair<std::string, JsonField>> Members() const;
+    // Refuses the first member of an object that is none of the known fields, so that a misspelt
+    // field is never read as a missing one.
+    void RefuseUnknownMembers(std::span<const std::string_view> known) const;
+    void RefuseUnknownMembers(std::initializer_list<std::string_view> known) const
+    {
+        RefuseUnknownMembers(std::span<const std::string_view>(known.begin(), known.size()));
+    }
 
     // An integer within [min, max]; a number with a fraction or out of range is refused.
     std::int64_t IntegerWithin(std::int64_t min, std::int64_t max) const;
@@ -95,15 +80,10 @@ public:
     static std::string Index(const std::string& path, std::size_t index);
 
 private:
-    JsonField(const nlohmann::json& value, const JsonField& parent)
-        : value_(&value), root_(parent.root_), lookedUp_(parent.lookedUp_)
-    {
-    }
-    JsonField Child(const nlohmann::json& member) const;
+    JsonField(const nlohmann::json& value, const nlohmann::json* root) : value_(&value), root_(root) {}
 
     const nlohmann::json* value_;
-    const nlohmann::json* root_;          // the document the value belongs to
-    LookedUpMembers* lookedUp_ = nullptr;  // where members looked up are noted, when they are
+    const nlohmann::json* root_;  // the document the value belongs to
 };
 
 }  // namespace Model
