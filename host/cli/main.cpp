@@ -5,7 +5,9 @@
 // unanswered, an action that found nothing to act on), when the add-on does not load or the project
 // cannot be saved; 2 for bad usage and for a project, session, library or preferences file that is
 // refused, which is refused before anything runs, with one line that names the file, the JSON path
-// and the value. With --preferences, the host's preference store is kept in that file between runs.
+// and the value. With --preferences, the host's preference store is kept in that file between runs;
+// with --keep-pictures, the pictures the add-on saved in the host's temporary folder are copied out
+// before the folder goes.
 
 #include <iostream>
 
