@@ -58,6 +58,7 @@ const Element* Project::FindElement(const API_Guid& guid) const
 
 Element& Project::AddElement(Element element)
 {
+    ReserveGuid(element.head.guid);
     elements.push_back(std::move(element));
     elementIndex_.Appended(elements);
     return elements.back();

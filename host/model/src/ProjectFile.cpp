@@ -7,6 +7,7 @@
 #include "GS/Guid.hpp"
 #include "GuidJson.hpp"
 #include "Host/CodePage.hpp"
+#include "Model/Guids.hpp"
 #include "Model/HostElementJson.hpp"
 #include "Model/JsonField.hpp"
 #include "Model/LibraryContainer.hpp"
@@ -186,6 +187,7 @@ void ReadDatabases(const JsonField& nodes, Project& project)
         project.databases.push_back({kind, GuidOf(id), Host::FromUtf8(node.TextOr("name", "")),
                                      Host::FromUtf8(node.TextOr("referenceId", ""))});
         RefuseRepeated(ids, project.databases.back().id, id, "database with this id");
+        ReserveGuid(project.databases.back().id);
     }
     if (project.databases.empty())
         nodes.Refuse("a project needs its floor plan");
