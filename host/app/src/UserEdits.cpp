@@ -129,9 +129,9 @@ bool StayInModelRange(const std::vector<API_Guid>& elements, API_Coord by)
 
 bool MoveElements(Application& host, const std::vector<API_Guid>& elements, API_Coord by)
 {
-    if (!StayInModelRange(elements, by))
-        return false;
     return RunEdit(host, u"Move", [&] {
+        if (!StayInModelRange(elements, by))
+            return false;
         for (const API_Guid& guid : elements) {
             if (!ChangeElement(host, guid, API_ZombieElemID, kMovedOrResized,
                                [by](Model::Element& element) { Move(element, by); }))
