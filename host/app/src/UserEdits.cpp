@@ -45,8 +45,8 @@ void Notify(Application& host, const Model::Element& element, Int32 code)
     observer(&event);
 }
 
-// Tells the observer of the changed element, with the element as it was at hand. The observer is
-// given a copy, since what it changes may move the project's elements.
+// Tells the changed element's observer, with `before` as its previous state. The observer is handed a
+// copy of the element, since what it changes may move the project's elements.
 void NotifyChange(Application& host, Model::Element before, const Model::Element& changed, Int32 code)
 {
     const Model::Element after = changed;
