@@ -153,7 +153,7 @@ GSErrCode WriteComplexElementBlock(API_AddParType** parameters, const std::strin
 GSErrCode WriteComplexListBlock(API_AddParType** parameters, const std::string& id, ComplexElementKind kind,
                                 const IronGroups& groups)
 {
-    CuttingListTable table = BuildCuttingListTable(groups, nullptr);
+    CuttingListTable table = BuildCuttingListTable(groups, nullptr, IndividualRows::EveryGroup);
     for (std::size_t row = 0; row < static_cast<std::size_t>(table.rows); ++row) {
         std::string& rowId = table.strings[row * kListStringColumns];
         rowId = MemberId(id, rowId);

@@ -17,7 +17,7 @@
 GSErrCode WriteComplexElementBlock(API_AddParType** parameters, const std::string& id, ComplexElementKind kind,
                                    const IronGroups& groups);
 
-// The element's cutting list, one row per group that is not concrete: the cutting-list table with
+// The element's cutting list, one row per group that is not concrete, listed or not: the table with
 // "<ID> - <group ID>" as each row's ID, ironListType of the kind and ironListName the ID. Answers the
 // first error of a write that failed, or NoError.
 GSErrCode WriteComplexListBlock(API_AddParType** parameters, const std::string& id, ComplexElementKind kind,
