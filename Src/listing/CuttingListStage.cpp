@@ -44,10 +44,12 @@ bool PrepareNewList(Int32 listIndex, Int16 layer, API_Element& element, MemoOwne
     return true;
 }
 
+// The list takes the table directly in a run that places lists, and through its script step in any
+// run (a complex element's members fill the list among them too).
 void FillExistingList(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
 {
     const LayerUnlockGuard unlocked(element.header.layer, manager.lockLost);
-    if (!manager.withoutPlacement && !HandBackParameters(element, memo.Memo())) {
+    if (!manager.withoutPlacement && manager.placeList && !HandBackParameters(element, memo.Memo())) {
         manager.noFinalMessage = true;
         return;
     }
@@ -84,8 +86,9 @@ bool RunListScript(const API_Element& element, MemoOwner& memo)
 
 void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups)
 {
-    // A run that neither places a list nor met one (a complex element's members) has no list to write.
-    if (!manager.placeList && manager.listGuid == APINULLGuid) {
+    // A run that neither places a list nor met one (a complex element's members) has no list to write;
+    // nor has a crowning's, whose records carry the crowning's own reading of its members' data.
+    if ((!manager.placeList && manager.listGuid == APINULLGuid) || manager.kind == ComplexElementKind::Crowning) {
         manager.noFinalMessage = true;
         return;
     }
@@ -110,8 +113,8 @@ void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const
         return EndWithMessage(manager, MessageEntry::kNothingListable);
     if (table.dataWidth == 0)
         return EndWithMessage(manager, MessageEntry::kInvalidRebarData);
-    if (!WriteCuttingListTable(memo.Memo().params, table) || !manager.placeList ||
-        (!existing && manager.withoutPlacement)) {
+    if (!WriteCuttingListTable(memo.Memo().params, table) ||
+        (!existing && (!manager.placeList || manager.withoutPlacement))) {
         manager.noFinalMessage = true;
         return;
     }
