@@ -66,6 +66,8 @@ inline constexpr Int16 kNeitherRebarNorMesh = 66;
 inline constexpr Int16 kReinforcementMismatch = 67;
 inline constexpr Int16 kNothingWritten = 68;
 inline constexpr Int16 kSingleRebarPartMissing = 69;
+inline constexpr Int16 kArcNotDivisible = 70;
+inline constexpr Int16 kOutOfRange = 71;
 
 }  // namespace MessageEntry
 
