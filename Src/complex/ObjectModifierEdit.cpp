@@ -2,6 +2,7 @@
 // numbered, the user names or picks the element, and one undo step rewrites everything.
 
 #include "ACAPI.hpp"
+#include "complex/ComplexElementBlocks.hpp"
 #include "complex/DefineIdDialog.hpp"
 #include "complex/EditObjectDialog.hpp"
 #include "complex/NormalizeGroupCoordinates.hpp"
@@ -164,6 +165,10 @@ bool ObjectModifier::EditCheckedSelection()
     if (!HasEnoughMembers(kind, groups)) {
         ReportMessage(kind == ComplexElementKind::Crowning ? MessageEntry::kNothingSelectedToCombine
                                                            : MessageEntry::kTooFewRebarsAndStirrups);
+        return false;
+    }
+    if (!CanWriteComplexElement(groups)) {
+        ReportMessage(MessageEntry::kInvalidRebarData);
         return false;
     }
     NormalizeGroupCoordinates(groups);

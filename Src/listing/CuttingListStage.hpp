@@ -18,8 +18,10 @@
 // new list was placed. An existing list is filled in every run that met it: it takes its data
 // directly when the run places lists (placeList) and not withoutPlacement, and through the script
 // step in any case. Locked layers of the new list (listLayer) and of the existing one are unlocked
-// around the writes and locked again.
-void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups);
+// around the writes and locked again. Answers false, after "Invalid rebar data!" and with the list
+// left as it was, when the table holds a value that is no finite number: the run must then take back
+// what it wrote; true otherwise.
+bool WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups);
 
 // Runs a list object's parameter script on its new data, hands the data to it once more so that
 // what the add-on wrote stands after the script, and marks the list as having its data

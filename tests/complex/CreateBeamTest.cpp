@@ -312,6 +312,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, CreateBeamOfUnlistedMembers,
                                          UnlistedMembers{"TwoUnlistedStirrups", false, 2}),
                          [](const testing::TestParamInfo<UnlistedMembers>& c) { return std::string(c.param.name); });
 
+// Members whose values the element cannot hold are refused before anything changes: a shape value
+// that would size a data array past what a parameter array holds, lengths that add up beyond a
+// double's range, members so far apart that their distance is no number.
+struct UnwritableMembers {
+    const char* name;
+    Model::ParameterList rebarParameters;
+    double farthestX;
+
+    friend void PrintTo(const UnwritableMembers& members, std::ostream* out) { *out << members.name; }
+};
+
+class CreateBeamOfUnwritableMembers : public CreateBeam, public testing::WithParamInterface<UnwritableMembers> {};
+
+TEST_P(CreateBeamOfUnwritableMembers, IsInvalidDataAndChangesNothing)
+{
+    const UnwritableMembers& members = GetParam();
+    std::vector<API_Guid> selection;
+    for (const double x : {-members.farthestX, 0.3, 0.6, members.farthestX})
+        selection.push_back(Rebar({.at = {x, 0.0}, .parameters = members.rebarParameters}));
+    selection.push_back(Stirrup());
+    project.Select(selection);
+    CreateB12();
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Invalid rebar data!"});
+    EXPECT_TRUE(host.Undo().Steps().empty());
+    EXPECT_TRUE(ObjectsOf(Part::Beam).empty());
+    EXPECT_TRUE(ObjectsOf(Part::List).empty());
+    EXPECT_EQ(host.Project().databases.size(), 1u) << "no detail drawing";
+    for (const API_Guid& member : selection)
+        EXPECT_EQ(project.Element(member).elementId, u"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateBeamOfUnwritableMembers,
+    testing::Values(
+        UnwritableMembers{"AShapeValueOfABillion", {{"ironType", Model::NumberArray{1, 4, {1, 1, 1e9, 12}}}}, 0.9},
+        UnwritableMembers{"LengthsAddingUpBeyondADouble", {{"ironData", Model::NumberArray{1, 1, {1e308}}}}, 0.9},
+        UnwritableMembers{"MembersFartherApartThanADoubleReaches", {}, 1e308}),
+    [](const testing::TestParamInfo<UnwritableMembers>& c) { return std::string(c.param.name); });
+
 TEST_F(CreateBeam, ACrowningGetsNoListAndItsMembersKeepTheirOwnData)
 {
     const Model::ParameterList shape{{"ironType", Model::NumberArray{1, 4, {1, 1, 5, 12}}},
