@@ -2,6 +2,7 @@
 // numbered, the user names or picks the element, and one undo step rewrites everything.
 
 #include "ACAPI.hpp"
+#include "ModalDialog.hpp"
 #include "complex/ComplexElementBlocks.hpp"
 #include "complex/DefineIdDialog.hpp"
 #include "complex/EditObjectDialog.hpp"
@@ -118,7 +119,7 @@ bool EditWithNewId(const ObjectModifier& modifier, EditRun& run)
     dialog.kind = modifier.kind;
     if (!modifier.CollectExistingIds(dialog.existingIds))
         return true;
-    if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
+    if (AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
                       reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
         return true;
     RunUndoableStep(run.undoName, ApplyEditWithNewId(modifier, run, dialog));
@@ -134,7 +135,7 @@ bool EditThroughPicker(const ObjectModifier& modifier, EditRun& run)
         ReportMessage(NoElementMessage(modifier.kind));
         return false;
     }
-    if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kEditObjectDialog, EditObjectDialogCallback,
+    if (AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kEditObjectDialog, EditObjectDialogCallback,
                       reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
         return true;
     RunUndoableStep(run.undoName, ApplyEditToChosenEntry(modifier, run, dialog));
