@@ -31,7 +31,7 @@ bool IsFinitePlacement(const API_ObjectType& object)
 
 // Gives the object its fitted placement and the parameters the outline, when every value of them
 // is a finite number; otherwise neither is touched.
-FitResult Write(const ContourPolygon& outline, const API_ObjectType& fitted, API_ObjectType& object,
+FitResult ApplyFit(const ContourPolygon& outline, const API_ObjectType& fitted, API_ObjectType& object,
                 API_AddParType** parameters)
 {
     if (!outline.IsFinite() || !IsFinitePlacement(fitted))
@@ -58,7 +58,7 @@ FitResult FitObjectToWallSide(const API_WallType& wall, const API_ElementMemo& w
     const double wallLength = Distance(wall.begC, wall.endC);
     outline.SubtractOpenings(wallMemo.wallWindows, fromWallStart, wallLength);
     outline.SubtractOpenings(wallMemo.wallDoors, fromWallStart, wallLength);
-    return Write(outline, fitted, object, parameters);
+    return ApplyFit(outline, fitted, object, parameters);
 }
 
 FitResult FitObjectToSlab(const API_ElementMemo& slabMemo, double level, API_ObjectType& object,
@@ -73,7 +73,7 @@ FitResult FitObjectToSlab(const API_ElementMemo& slabMemo, double level, API_Obj
     fitted.angle = outline.contour.size() > 1 ? std::atan2(outline.contour[1].y, outline.contour[1].x) : 0.0;
     fitted.level = level;
     outline.Rotate(-fitted.angle);
-    return Write(outline, fitted, object, parameters);
+    return ApplyFit(outline, fitted, object, parameters);
 }
 
 double SlabLevel(const API_SlabType& slab) { return slab.level + slab.offsetFromTop; }
