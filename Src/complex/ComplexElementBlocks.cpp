@@ -84,7 +84,9 @@ constexpr double kCoordinateRange = std::numeric_limits<double>::max() / 2;
 bool HasMovableCoordinates(const IronProperties& member)
 {
     const auto inRange = [](double value) { return std::abs(value) <= kCoordinateRange; };
-    const auto allInRange = [&inRange](const auto& values) { return std::all_of(values.begin(), values.end(), inRange); };
+    const auto allInRange = [&inRange](const auto& values) {
+        return std::all_of(values.begin(), values.end(), inRange);
+    };
     return std::isfinite(member.angle) && inRange(member.posX) && inRange(member.posY) && inRange(member.level) &&
            allInRange(member.symbMin) && allInRange(member.symbMax) && allInRange(member.box);
 }

@@ -38,7 +38,7 @@ bool ObjectCreator::Create()
     if (!CollectExistingIds(dialog.existingIds))
         return false;
     if (AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
-                      reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
+                              reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
         return true;
 
     API_GetPointType point;

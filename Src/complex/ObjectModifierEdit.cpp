@@ -120,7 +120,7 @@ bool EditWithNewId(const ObjectModifier& modifier, EditRun& run)
     if (!modifier.CollectExistingIds(dialog.existingIds))
         return true;
     if (AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
-                      reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
+                              reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
         return true;
     RunUndoableStep(run.undoName, ApplyEditWithNewId(modifier, run, dialog));
     return true;
@@ -136,7 +136,7 @@ bool EditThroughPicker(const ObjectModifier& modifier, EditRun& run)
         return false;
     }
     if (AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kEditObjectDialog, EditObjectDialogCallback,
-                      reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
+                              reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
         return true;
     RunUndoableStep(run.undoName, ApplyEditToChosenEntry(modifier, run, dialog));
     return true;

@@ -213,7 +213,9 @@ bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest&
     }
     if (!collection.LockedLayerMet())
         return true;
-    if (AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kLockedLayersDialog, LockedLayerDialogCallBack, 0) == kYes)
+    const short answer =
+        AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kLockedLayersDialog, LockedLayerDialogCallBack, 0);
+    if (answer == kYes)
         return true;
     placeList = false;
     return false;

@@ -32,7 +32,7 @@ bool IsFinitePlacement(const API_ObjectType& object)
 // Gives the object its fitted placement and the parameters the outline, when every value of them
 // is a finite number; otherwise neither is touched.
 FitResult ApplyFit(const ContourPolygon& outline, const API_ObjectType& fitted, API_ObjectType& object,
-                API_AddParType** parameters)
+                   API_AddParType** parameters)
 {
     if (!outline.IsFinite() || !IsFinitePlacement(fitted))
         return {MessageEntry::kOutOfRange};

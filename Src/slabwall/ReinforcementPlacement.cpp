@@ -3,9 +3,9 @@
 #include "ACAPI.hpp"
 #include "GS/Memory.hpp"
 #include "frame/MemoOwner.hpp"
-#include "frame/Report.hpp"
 #include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
+#include "frame/Report.hpp"
 #include "slabwall/ReinforcementFit.hpp"
 
 namespace {
@@ -75,8 +75,8 @@ FitResult PlaceReinforcementObject(const API_Guid& host, const API_Element& laye
         MemoOwner wallMemo(host, kWallOpenings);
         if (wallMemo.Result() != NoError)
             return {0, wallMemo.Result()};
-        fit = FitObjectToWallSide(hostElement.wall, wallMemo.Memo(), side, hostElement.wall.bottomOffset,
-                                  object.object, parameters);
+        fit = FitObjectToWallSide(hostElement.wall, wallMemo.Memo(), side, hostElement.wall.bottomOffset, object.object,
+                                  parameters);
         thickness = hostElement.wall.thickness;
     } else {
         MemoOwner slabMemo(host, APIMemoMask_Polygon);

@@ -221,7 +221,8 @@ TEST(HostBoundary, AModalDialogWhoseCallbackThrowsClosesAtItsNextClickWithTheRep
                                     reinterpret_cast<DGUserData>(&calls)),
               DG_DIALOG_ERROR);
     EXPECT_EQ(calls, 1) << "only the opening reached the callback";
-    EXPECT_EQ(Reports(), std::vector<std::string>{"Unexpected error in the modal dialog's callback: the add-on's own failure"});
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{"Unexpected error in the modal dialog's callback: the add-on's own failure"});
     EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("dialog").back(), "32511 closed with -1");
 }
 

@@ -192,29 +192,33 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OverflowingItems{"TwoRebarsOfOneGroup",
                                      [](Tests::ProjectBuilder& project) {
                                          for (const double x : {0.0, 1.0}) {
-                                             project.Place(Part::Rebar,
-                                                           {.at = {x, 0},
-                                                            .parameters = {{"ironData", Model::NumberArray{1, 1, {1e308}}}}});
+                                             project.Place(
+                                                 Part::Rebar,
+                                                 {.at = {x, 0},
+                                                  .parameters = {{"ironData", Model::NumberArray{1, 1, {1e308}}}}});
                                          }
                                      }},
-                    OverflowingItems{"TwoFoldingRowsOfOneBeam", [](Tests::ProjectBuilder& project) {
-                                         const double listing[] = {1, 1e308, 0.888, 1e308, 1e308};
-                                         std::vector<double> rows(listing, listing + 5);
-                                         rows.insert(rows.end(), listing, listing + 5);
-                                         project.Place(
-                                             Part::Beam,
-                                             {.at = {0, 8}, .parameters = {
-                                                  {"ironType", Model::NumberArray{2, 4, {2, 1, 1, 12, 2, 1, 1, 12}}},
-                                                  {"ironData", Model::NumberArray{2, 1, {1e308, 1e308}}},
-                                                  {"ironExtraData", Model::NumberArray{2, 10, std::vector<double>(20, 0.0)}},
-                                                  {"ironPos", Model::NumberArray{2, 3, {0, 0, 0, 0, 1, 0}}},
-                                                  {"ironRotate", Model::NumberArray{2, 1, {0, 0}}},
-                                                  {"ironMirrored", Model::NumberArray{2, 1, {1, 1}}},
-                                                  {"ironListingData", Model::NumberArray{2, 5, rows}},
-                                                  {"ironID", Model::TextArray{2, 1, {u"B - 1", u"B - 1"}}},
-                                                  {"IronQualityData", Model::TextArray{2, 1, {u"B500B", u"B500B"}}},
-                                                  {"bIsListing", 1.0}}});
-                                     }}),
+                    OverflowingItems{
+                        "TwoFoldingRowsOfOneBeam",
+                        [](Tests::ProjectBuilder& project) {
+                            const double listing[] = {1, 1e308, 0.888, 1e308, 1e308};
+                            std::vector<double> rows(listing, listing + 5);
+                            rows.insert(rows.end(), listing, listing + 5);
+                            project.Place(
+                                Part::Beam,
+                                {.at = {0, 8},
+                                 .parameters = {
+                                     {"ironType", Model::NumberArray{2, 4, {2, 1, 1, 12, 2, 1, 1, 12}}},
+                                     {"ironData", Model::NumberArray{2, 1, {1e308, 1e308}}},
+                                     {"ironExtraData", Model::NumberArray{2, 10, std::vector<double>(20, 0.0)}},
+                                     {"ironPos", Model::NumberArray{2, 3, {0, 0, 0, 0, 1, 0}}},
+                                     {"ironRotate", Model::NumberArray{2, 1, {0, 0}}},
+                                     {"ironMirrored", Model::NumberArray{2, 1, {1, 1}}},
+                                     {"ironListingData", Model::NumberArray{2, 5, rows}},
+                                     {"ironID", Model::TextArray{2, 1, {u"B - 1", u"B - 1"}}},
+                                     {"IronQualityData", Model::TextArray{2, 1, {u"B500B", u"B500B"}}},
+                                     {"bIsListing", 1.0}}});
+                        }}),
     [](const testing::TestParamInfo<OverflowingItems>& c) { return std::string(c.param.name); });
 
 TEST_F(CuttingListCommand, WithoutAListTheUserPlacesOneAndNothingIsSaid)

@@ -209,15 +209,15 @@ const std::string kArcRefused = "The outline has an arc that turns a full circle
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, ReinforcementPlacementRefused,
-    testing::Values(
-        UnfollowableSlab{"AnArcOfManyTurns",
-                         Tests::ProjectBuilder::PolygonOf({{{0, 5}, {4, 5}, {4, 7}}}, {{1, 2, 7000.0}}), kArcRefused},
-        UnfollowableSlab{"AnArcOfAFullTurn",
-                         Tests::ProjectBuilder::PolygonOf({{{0, 5}, {4, 5}, {4, 7}}}, {{2, 3, -2 * kPi}}),
-                         kArcRefused},
-        UnfollowableSlab{"CornersAtBothEndsOfTheRange",
-                         Tests::ProjectBuilder::PolygonOf({{{-1.7e308, 5}, {1.7e308, 5}, {1.7e308, 7}}}),
-                         "The element reaches too far out to be reinforced; nothing was changed!"}),
+    testing::Values(UnfollowableSlab{"AnArcOfManyTurns",
+                                     Tests::ProjectBuilder::PolygonOf({{{0, 5}, {4, 5}, {4, 7}}}, {{1, 2, 7000.0}}),
+                                     kArcRefused},
+                    UnfollowableSlab{"AnArcOfAFullTurn",
+                                     Tests::ProjectBuilder::PolygonOf({{{0, 5}, {4, 5}, {4, 7}}}, {{2, 3, -2 * kPi}}),
+                                     kArcRefused},
+                    UnfollowableSlab{"CornersAtBothEndsOfTheRange",
+                                     Tests::ProjectBuilder::PolygonOf({{{-1.7e308, 5}, {1.7e308, 5}, {1.7e308, 7}}}),
+                                     "The element reaches too far out to be reinforced; nothing was changed!"}),
     [](const testing::TestParamInfo<UnfollowableSlab>& c) { return std::string(c.param.name); });
 
 TEST_F(ReinforcementPlacement, TheStepCanBeUndone)
