@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -16,31 +17,42 @@ namespace {
 
 using Tests::Reports;
 
-// The linked add-on with a changed export record, as a build made against other headers hands it over.
-class BuildWithRecord final : public Host::AddOnModule {
+// The linked add-on with a changed export record, as a build made against other headers hands it over,
+// or handed a changed function table.
+class ChangedBuild final : public Host::AddOnModule {
 public:
-    BuildWithRecord(std::function<void(API_ExportRecord&)> change, int& tablesHandedOver)
-        : change_(std::move(change)), tablesHandedOver_(tablesHandedOver)
-    {
-    }
+    struct Changes {
+        std::function<void(API_ExportRecord&)> record{};
+        std::function<void(API_HostFunctionTable&)> table{};
+        int* tablesHandedOver = nullptr;
+    };
+
+    explicit ChangedBuild(Changes changes) : changes_(std::move(changes)) {}
     const std::filesystem::path& File() const override { return linked_.File(); }
     GSErrCode GetExportedFuncAddrs(API_ExportRecord& record) const override
     {
         const GSErrCode error = linked_.GetExportedFuncAddrs(record);
-        change_(record);
+        if (changes_.record)
+            changes_.record(record);
         return error;
     }
     GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable& table) const override
     {
-        ++tablesHandedOver_;
-        return linked_.SetImportedFuncAddrs(table);
+        if (changes_.tablesHandedOver != nullptr)
+            ++*changes_.tablesHandedOver;
+        if (!changes_.table)
+            return linked_.SetImportedFuncAddrs(table);
+        // The kit keeps the table it was handed, so the changed one outlives every host.
+        static API_HostFunctionTable changed;
+        changed = table;
+        changes_.table(changed);
+        return linked_.SetImportedFuncAddrs(changed);
     }
     GSResModule ResourceModule() const override { return linked_.ResourceModule(); }
 
 private:
     Tests::LinkedAddOn linked_;
-    std::function<void(API_ExportRecord&)> change_;
-    int& tablesHandedOver_;
+    Changes changes_;
 };
 
 struct UnservableCase {
@@ -55,7 +67,8 @@ TEST_P(UnservableBuild, IsRefusedWithItsReasonAndNeverRuns)
 {
     Host::Application host;
     int tablesHandedOver = 0;
-    EXPECT_FALSE(host.Load(std::make_unique<BuildWithRecord>(GetParam().change, tablesHandedOver)));
+    EXPECT_FALSE(host.Load(std::make_unique<ChangedBuild>(
+        ChangedBuild::Changes{.record = GetParam().change, .tablesHandedOver = &tablesHandedOver})));
     EXPECT_FALSE(host.IsLoaded());
     EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("load"),
               std::vector<std::string>{"cannot load Tolvane_AC22_int.so: " + GetParam().reason});
@@ -104,20 +117,40 @@ TEST(HostBoundary, TheKitRefusesATableThatLacksItsEntries)
 
 GSErrCode ThrowingMenuHandler(const API_MenuParams*) { Throw(); }
 GSErrCode ThrowingSelectionHandler(const API_Neig*) { Throw(); }
+GSErrCode ThrowingElementObserver(const API_NotifyElementType*) { Throw(); }
+GSErrCode ThrowingPaletteCallBack(Int32, Int32, std::intptr_t) { Throw(); }
+void ThrowingFeedback(const API_Coord3D*) { Throw(); }
+GSErrCode ThrowingKeepInMemory(UInt64, bool) { Throw(); }
+GSErrCode ThrowingUnregisterModelessWindow(UInt64, Int32) { Throw(); }
+
+// The entries of the linked add-on connected again to a host whose services the entry points call
+// (keeping in memory, unregistering the palette's window) throw inside the add-on.
+const API_ExportRecord& ExportsCallingThrowingServices(Host::Application& host)
+{
+    EXPECT_TRUE(host.Connect(std::make_unique<ChangedBuild>(ChangedBuild::Changes{
+        .table = [](API_HostFunctionTable& table) {
+            table.keepInMemory = ThrowingKeepInMemory;
+            table.unregisterModelessWindow = ThrowingUnregisterModelessWindow;
+        }})));
+    return host.AddOn().exports;
+}
 
 struct EscapeCase {
     std::string name;
-    std::function<GSErrCode(Host::Application& host)> run;  // answers what reached the host, where it can tell
+    std::function<GSErrCode(Host::Application& host)> run;  // answers what reached the host
     std::string entry;
+    GSErrCode answer = APIERR_GENERAL;  // the entry's failure value
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 
 class EscapingException : public testing::TestWithParam<EscapeCase> {};
 
-TEST_P(EscapingException, EndsAtTheKitAsTheGeneralErrorAndAReport)
+TEST_P(EscapingException, EndsAtTheKitAsTheEntrysFailureAndAReport)
 {
     Host::Application host;
     ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
-    EXPECT_EQ(GetParam().run(host), APIERR_GENERAL);
+    EXPECT_EQ(GetParam().run(host), GetParam().answer);
     EXPECT_EQ(Reports(),
               std::vector<std::string>{"Unexpected error in " + GetParam().entry + ": the add-on's own failure"});
 }
@@ -146,7 +179,55 @@ INSTANTIATE_TEST_SUITE_P(
                                    const API_Neig none;
                                    return host.AddOn().selectionHandler(&none);
                                },
-                               "the selection-change handler"}),
+                               "the selection-change handler"},
+                    EscapeCase{"ElementObserver",
+                               [](Host::Application& host) {
+                                   EXPECT_EQ(ACAPI_Notify_InstallElementObserver(ThrowingElementObserver), NoError);
+                                   const API_NotifyElementType event{};
+                                   return host.AddOn().elementObserver(&event);
+                               },
+                               "the element observer"},
+                    EscapeCase{"PaletteCallBack",
+                               [](Host::Application& host) {
+                                   constexpr Int32 kOtherWindow = 7;
+                                   EXPECT_EQ(ACAPI_RegisterModelessWindow(kOtherWindow, ThrowingPaletteCallBack, 0,
+                                                                          API_Guid{}),
+                                             NoError);
+                                   const Host::ModelessWindow& window = host.AddOn().modelessWindows.back();
+                                   constexpr Int32 kHidingBegins = 2;
+                                   return window.callback(window.referenceId, kHidingBegins, 0);
+                               },
+                               "the palette callback"},
+                    EscapeCase{"PointInputFeedback",
+                               [](Host::Application&) {
+                                   Host::Runtime::Get().user.Queue(Host::PointAnswer{{}, API_Coord3D{1, 2, 0}});
+                                   API_GetPointType request;
+                                   request.feedback = ThrowingFeedback;
+                                   const GSErrCode answer = ACAPI_Interface(InterfaceCode::IPOI, &request);
+                                   EXPECT_EQ(request.pos.x, 1.0) << "the click still reaches the add-on";
+                                   return answer;
+                               },
+                               "the point input's feedback", NoError},
+                    EscapeCase{"CheckEnvironment",
+                               [](Host::Application& host) {
+                                   API_EnvirParams environment;
+                                   environment.applicationCode = kApplicationArchitecture;
+                                   return ExportsCallingThrowingServices(host).checkEnvironment(&environment);
+                               },
+                               "CheckEnvironment", APIAddon_DontLoad},
+                    EscapeCase{"RegisterInterface",
+                               [](Host::Application& host) {
+                                   return ExportsCallingThrowingServices(host).registerInterface();
+                               },
+                               "RegisterInterface"},
+                    EscapeCase{"Initialize",
+                               [](Host::Application& host) {
+                                   return ExportsCallingThrowingServices(host).initialize(host.Context());
+                               },
+                               "Initialize"},
+                    EscapeCase{"FreeData",
+                               [](Host::Application& host) { return ExportsCallingThrowingServices(host).freeData(); },
+                               "FreeData"}),
     [](const testing::TestParamInfo<EscapeCase>& c) { return c.param.name; });
 
 }  // namespace
