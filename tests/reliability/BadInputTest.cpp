@@ -144,6 +144,7 @@ const BadInput kBadInputs[] = {
     // odd values are listed as they stand.
     {"NaNCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, kNaN, 12}})), {kInvalidData}, {}, true},
     {"NegativeCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, -2, 12}})), {kInvalidData}, {}, true},
+    {"ZeroCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 0, 12}})), {}, {u"1", u"A1", u"K1", u"X1"}},
     {"NaNShape", One(Part::Rebar, Rebar(u"X1", {1, 4, {kNaN, 1, 2, 12}})), {}, {u"1", u"A1", u"K1", u"X1"}},
     {"NaNDiameter", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 2, kNaN}})), {}, {u"1", u"A1", u"K1", u"X1"}},
     {"HugeCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 1e300, 12}})), {}, {u"1", u"A1", u"K1", u"X1"}},
