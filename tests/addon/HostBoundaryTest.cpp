@@ -15,6 +15,7 @@
 #include "HostApp/StatedRecord.hpp"
 #include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
+#include "ModalDialog.hpp"
 
 namespace {
 
@@ -169,6 +170,11 @@ TEST(HostBoundary, TheKitRefusesATableThatLacksItsEntries)
 [[noreturn]] void Throw() { throw std::runtime_error("the add-on's own failure"); }
 
 GSErrCode ThrowingMenuHandler(const API_MenuParams*) { Throw(); }
+short ThrowingDialogCallback(short, short, short, DGUserData userData, DGMessageData)
+{
+    ++*reinterpret_cast<int*>(userData);
+    Throw();
+}
 GSErrCode ThrowingSelectionHandler(const API_Neig*) { Throw(); }
 GSErrCode ThrowingElementObserver(const API_NotifyElementType*) { Throw(); }
 GSErrCode ThrowingPaletteCallBack(Int32, Int32, std::intptr_t) { Throw(); }
@@ -176,15 +182,22 @@ void ThrowingFeedback(const API_Coord3D*) { Throw(); }
 GSErrCode ThrowingKeepInMemory(UInt64, bool) { Throw(); }
 GSErrCode ThrowingUnregisterModelessWindow(UInt64, Int32) { Throw(); }
 
+GSErrCode ThrowingGetSelection(UInt64, API_SelectionInfo*, GS::Array<API_Neig>*, bool, bool, Int32) { Throw(); }
+
+// The linked add-on handed a table whose services throw inside the add-on when it calls them.
+std::unique_ptr<ChangedBuild> WithThrowingServices(std::function<void(API_HostFunctionTable&)> change)
+{
+    return std::make_unique<ChangedBuild>(ChangedBuild::Changes{.table = std::move(change)});
+}
+
 // The entries of the linked add-on connected again to a host whose services the entry points call
-// (keeping in memory, unregistering the palette's window) throw inside the add-on.
+// (keeping in memory, unregistering the palette's window) throw.
 const API_ExportRecord& ExportsCallingThrowingServices(Host::Application& host)
 {
-    EXPECT_TRUE(host.Connect(std::make_unique<ChangedBuild>(ChangedBuild::Changes{
-        .table = [](API_HostFunctionTable& table) {
-            table.keepInMemory = ThrowingKeepInMemory;
-            table.unregisterModelessWindow = ThrowingUnregisterModelessWindow;
-        }})));
+    EXPECT_TRUE(host.Connect(WithThrowingServices([](API_HostFunctionTable& table) {
+        table.keepInMemory = ThrowingKeepInMemory;
+        table.unregisterModelessWindow = ThrowingUnregisterModelessWindow;
+    })));
     return host.AddOn().exports;
 }
 
@@ -251,6 +264,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    return window.callback(window.referenceId, kHidingBegins, 0);
                                },
                                "the palette callback"},
+                    EscapeCase{"PaletteEvents",
+                               [](Host::Application& host) {
+                                   // The palette opens on the selection, which the host cannot read.
+                                   EXPECT_TRUE(host.Load(WithThrowingServices(
+                                       [](API_HostFunctionTable& table) { table.getSelection = ThrowingGetSelection; })));
+                                   const Host::RegisteredMenu& paletteMenu = host.AddOn().menus.back();
+                                   API_MenuParams params{{paletteMenu.menuId, 1}};
+                                   return paletteMenu.handler(&params);
+                               },
+                               "the palette's events", NoError},
                     EscapeCase{"PointInputFeedback",
                                [](Host::Application&) {
                                    Host::Runtime::Get().user.Queue(Host::PointAnswer{{}, API_Coord3D{1, 2, 0}});
@@ -261,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    return answer;
                                },
                                "the point input's feedback", NoError},
+                    EscapeCase{"ModalDialogCallback",
+                               [](Host::Application&) -> GSErrCode {
+                                   Host::Runtime::Get().user.Queue(Host::DialogAnswer{
+                                       32511, {{Host::DialogStep::Action::Click, 1, u"", 0}}});
+                                   int calls = 0;
+                                   return AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), 32511, ThrowingDialogCallback,
+                                                                reinterpret_cast<DGUserData>(&calls));
+                               },
+                               "the modal dialog's callback", DG_DIALOG_ERROR},
                     EscapeCase{"CheckEnvironment",
                                [](Host::Application& host) {
                                    API_EnvirParams environment;
@@ -282,5 +314,23 @@ INSTANTIATE_TEST_SUITE_P(
                                [](Host::Application& host) { return ExportsCallingThrowingServices(host).freeData(); },
                                "FreeData"}),
     [](const testing::TestParamInfo<EscapeCase>& c) { return c.param.name; });
+
+// A modal dialog's callback is not the host's: what it lets out ends at the kit's trampoline, which
+// leaves the callback alone from then on and closes the dialog at its next click.
+TEST(HostBoundary, AModalDialogWhoseCallbackThrowsClosesAtItsNextClickWithTheReport)
+{
+    Host::Application host;
+    ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
+    Host::Runtime::Get().user.Queue(Host::DialogAnswer{
+        32511, {{Host::DialogStep::Action::Click, 5, u"", 0}, {Host::DialogStep::Action::Click, 1, u"", 0}}});
+    int calls = 0;
+    EXPECT_EQ(AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), 32511, ThrowingDialogCallback,
+                                    reinterpret_cast<DGUserData>(&calls)),
+              DG_DIALOG_ERROR);
+    EXPECT_EQ(calls, 1) << "only the opening reached the callback";
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{"Unexpected error in the modal dialog's callback: the add-on's own failure"});
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("dialog").back(), "32511 closed with -1");
+}
 
 }  // namespace
