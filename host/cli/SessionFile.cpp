@@ -126,8 +126,7 @@ SessionStep MenuStepOf(const JsonField& value)
     const auto menu = value.Integer<Int16>();
     return [menu](Host::Application& host) {
         const auto& menus = host.AddOn().menus;
-        if (std::none_of(menus.begin(), menus.end(),
-                         [menu](const Host::RegisteredMenu& m) { return m.menuId == menu; }))
+        if (std::none_of(menus.begin(), menus.end(), [menu](const Host::RegisteredMenu& m) { return m.menuId == menu; }))
             Host::Runtime::Get().journal.Record("unanswered", "no menu item with id " + std::to_string(menu));
         else
             host.PickMenu(menu, 1);
