@@ -181,13 +181,18 @@ Model::Polygon ProjectBuilder::PolygonOf(const std::vector<std::vector<API_Coord
 
 void ProjectBuilder::Select(const std::vector<API_Guid>& elements) { host_.Select(elements); }
 
-Model::LibraryPart& ProjectBuilder::LibraryPartOf(Part part) { return LoadedPart(host_, NameOf(part)); }
+Model::LibraryPart& ProjectBuilder::LibraryPartOf(Part part)
+{
+    host_.Index().Reset();  // the test may change the part's defaults, and so every object of it
+    return LoadedPart(host_, NameOf(part));
+}
 
 Model::Element& ProjectBuilder::Element(const API_Guid& guid)
 {
     Model::Element* element = host_.Project().FindElement(guid);
     if (element == nullptr)
         throw std::runtime_error("no such element");
+    host_.Index().Changed(guid);  // the test is about to change it past the host's services
     return *element;
 }
 
