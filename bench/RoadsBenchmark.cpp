@@ -153,13 +153,22 @@ void BeamOnAPlan(benchmark::State& state, int planRebars)
         Bench::RoadHost road;
         PlacePlanRebars(road.Project(), planRebars);
         const std::string beamPart = road.Project().LibraryPartOf(Part::Beam).uniqueId;
+        // The first command after the plan was made has the host build its index of the plan: timed
+        // on its own, as the cost of the first beam.
         int beam = 0;
+        const API_Coord first{0.0, 0.0};
+        state.counters["first_ms"] = 1e3 * CreateBeam(road, PlaceBeamMembers(road.Project(), first), u"B0", {0.0, 5.0});
         for (auto _ : state) {
             const API_Coord corner{10.0 * ++beam, 0.0};
             const std::vector<API_Guid> members = PlaceBeamMembers(road.Project(), corner);
             const double seconds = CreateBeam(road, members, Numbered(u"B", beam), {corner.x, 5.0});
+            // The straight program works on a project of its own holding the members, so that the
+            // host's is left to the road.
+            Model::Project side = Model::Project::Empty();
+            for (const API_Guid& member : members)
+                side.AddElement(*road.App().Project().FindElement(member));
             const Clock::time_point start = Clock::now();
-            Bench::StraightBeams(road.App().Project(), {members}, beamPart);
+            Bench::StraightBeams(side, {members}, beamPart);
             straight += SecondsSince(start);
             state.SetIterationTime(seconds);
             addOn += seconds;

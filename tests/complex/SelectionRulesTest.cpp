@@ -150,6 +150,7 @@ TEST_F(SelectionRules, EachRuleStopsTheCommandWithItsMessage)
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);
         host.Project().elements.clear();
+        host.Index().Reset();
         Host::Runtime::Get().journal.Clear();
         Host::ForgetShownDialogs();
         project.Select(c.members());
@@ -166,6 +167,7 @@ TEST_F(SelectionRules, TheEditTakesEveryObjectButAMesh)
     };
     for (const Case& c : {Case{Part::Beam, {}}, Case{Part::Mesh, {"Do not highlight any of the mesh elements!"}}}) {
         host.Project().elements.clear();
+        host.Index().Reset();
         Host::Runtime::Get().journal.Clear();
         auto members = Cage(kLying, kUpright);
         members.push_back(project.Place(c.extra));

@@ -46,6 +46,25 @@ bool Finite(const API_Box& box)
     return std::isfinite(box.xMin) && std::isfinite(box.yMin) && std::isfinite(box.xMax) && std::isfinite(box.yMax);
 }
 
+// The object's value of one parameter as its whole list gives it (Model::Project::ReadParameters), read
+// without making that list: its own value in its part's form, or its part's default; null when it
+// has no such parameter.
+const Model::ParameterValue* ValueOf(const Model::Project& project, const Model::Element& object,
+                                     const std::string& name, Model::ParameterValue& scratch)
+{
+    const Model::Parameter* own = Model::FindParameter(object.object.parameters, name);
+    const Model::LibraryPart* part = project.LibraryPartAt(project.PartIndexOf(object.object));
+    if (part == nullptr)
+        return own != nullptr ? &own->value : nullptr;
+    const Model::Parameter* declared = Model::FindParameter(part->parameters, name);
+    if (declared == nullptr)
+        return nullptr;
+    if (own == nullptr)
+        return &declared->value;
+    scratch = Model::Conform(declared->value, own->value);
+    return &scratch;
+}
+
 }  // namespace
 
 std::size_t PlanIndex::CellHash::operator()(const Cell& cell) const
@@ -68,6 +87,7 @@ void PlanIndex::Changed(const API_Guid& guid)
 void PlanIndex::Reset()
 {
     built_ = false;
+    located_ = false;
     changed_.clear();
     entries_.clear();
     cells_.clear();
@@ -85,41 +105,68 @@ void PlanIndex::BringUpToDate(const Model::Project& project)
                 Index(project, *element);
         }
         changed_.clear();
+        // Elements appended past the services are indexed where they stand.
+        if (entries_.size() < project.elements.size()) {
+            for (const Model::Element& element : project.elements)
+                Index(project, element);
+        }
         if (entries_.size() == project.elements.size())
             return;
     }
     Reset();
-    for (const Model::Element& element : project.elements) {
-        if (!entries_.contains(element.head.guid))
-            Index(project, element);
-    }
+    entries_.reserve(project.elements.size());
+    for (const Model::Element& element : project.elements)
+        Index(project, element);
     built_ = true;
 }
 
 void PlanIndex::Index(const Model::Project& project, const Model::Element& element)
 {
-    const API_Guid& guid = element.head.guid;
-    Entry& entry = entries_[guid];
+    const auto [found, added] = entries_.try_emplace(element.head.guid);
+    if (!added)
+        return;  // a later element with the GUID of an earlier one
+    Entry& entry = found->second;
     entry.place = {element.database, element.head.floorInd, element.head.layer};
-    if (const std::optional<Body> body = BodyOf(project, element)) {
-        const API_Box3D bounds = BoundsOf(*body);
-        const API_Box plan{bounds.xMin, bounds.yMin, bounds.xMax, bounds.yMax};
-        if (Finite(plan)) {
-            entry.bounds = plan;
-            if (const std::optional<CellRange> range = CellsCovering(plan, kMostCellsListed)) {
-                for (std::int64_t x = range->firstColumn; x <= range->lastColumn; ++x) {
-                    for (std::int64_t y = range->firstRow; y <= range->lastRow; ++y) {
-                        entry.cells.emplace_back(x, y);
-                        cells_[{x, y}].push_back(guid);
-                    }
-                }
-            } else {
-                large_.insert(guid);
-            }
-        }
-    }
+    if (located_)
+        Locate(project, element, entry);
     for (auto& [parameter, counts] : texts_)
         IndexText(project, element, parameter, entry);
+}
+
+void PlanIndex::Locate(const Model::Project& project, const Model::Element& element, Entry& entry)
+{
+    const std::optional<Body> body = BodyOf(project, element);
+    if (!body)
+        return;
+    const API_Box3D bounds = BoundsOf(*body);
+    const API_Box plan{bounds.xMin, bounds.yMin, bounds.xMax, bounds.yMax};
+    if (!Finite(plan))
+        return;
+    entry.bounds = plan;
+    const API_Guid& guid = element.head.guid;
+    const std::optional<CellRange> range = CellsCovering(plan, kMostCellsListed);
+    if (!range) {
+        large_.insert(guid);
+        return;
+    }
+    for (std::int64_t x = range->firstColumn; x <= range->lastColumn; ++x) {
+        for (std::int64_t y = range->firstRow; y <= range->lastRow; ++y) {
+            entry.cells.emplace_back(x, y);
+            cells_[{x, y}].push_back(guid);
+        }
+    }
+}
+
+void PlanIndex::LocateAll(const Model::Project& project)
+{
+    BringUpToDate(project);
+    if (located_)
+        return;
+    for (auto& [guid, entry] : entries_) {
+        if (const Model::Element* element = project.FindElement(guid))
+            Locate(project, *element, entry);
+    }
+    located_ = true;
 }
 
 void PlanIndex::IndexText(const Model::Project& project, const Model::Element& element, const std::string& parameter,
@@ -127,16 +174,15 @@ void PlanIndex::IndexText(const Model::Project& project, const Model::Element& e
 {
     if (element.head.typeID != API_ObjectID)
         return;
-    Model::ParameterList scratch;
-    const Model::Parameter* found = Model::FindParameter(project.ReadParameters(element, scratch), parameter);
-    const auto* text = found != nullptr ? std::get_if<std::u16string>(&found->value) : nullptr;
+    Model::ParameterValue scratch;
+    const auto* text = std::get_if<std::u16string>(ValueOf(project, element, parameter, scratch));
     if (text == nullptr)
         return;
     char16_t record[API_UAddParStrLen];  // the text as a memo record holds it
     SetInlineText(record, *text);
     std::u16string held = InlineText(record);
     ++texts_[parameter][entry.place][held];
-    entry.texts[parameter] = std::move(held);
+    entry.texts.emplace_back(parameter, std::move(held));
 }
 
 void PlanIndex::Forget(const API_Guid& guid)
@@ -169,14 +215,16 @@ bool PlanIndex::Passes(const Model::Project& project, const Place& place, API_El
 std::vector<const Model::Element*> PlanIndex::ElementsMeeting(const Model::Project& project, const API_Box& box,
                                                               API_ElemFilterFlags filterBits)
 {
-    BringUpToDate(project);
+    LocateAll(project);
     std::vector<const Model::Element*> meeting;
     std::unordered_set<API_Guid, Model::GuidHash> seen;
     const auto consider = [&](const API_Guid& guid) {
         const Entry& entry = entries_.at(guid);
-        if (seen.insert(guid).second && entry.bounds && Meet(*entry.bounds, box) &&
-            Passes(project, entry.place, filterBits))
-            meeting.push_back(project.FindElement(guid));
+        if (!seen.insert(guid).second || !entry.bounds || !Meet(*entry.bounds, box) ||
+            !Passes(project, entry.place, filterBits))
+            return;
+        if (const Model::Element* element = project.FindElement(guid))
+            meeting.push_back(element);
     };
     for (const API_Guid& guid : large_)
         consider(guid);
@@ -204,7 +252,7 @@ std::vector<const Model::Element*> PlanIndex::ElementsMeeting(const Model::Proje
 
 std::optional<API_Box> PlanIndex::Extent(const Model::Project& project, API_ElemFilterFlags filterBits)
 {
-    BringUpToDate(project);
+    LocateAll(project);
     std::optional<API_Box> extent;
     for (const auto& [guid, entry] : entries_) {
         if (!entry.bounds || !Passes(project, entry.place, filterBits))
@@ -220,7 +268,8 @@ std::optional<API_Box> PlanIndex::Extent(const Model::Project& project, API_Elem
 std::vector<std::u16string> PlanIndex::TextsInUse(const Model::Project& project, const std::string& parameter,
                                                   API_ElemFilterFlags filterBits)
 {
-    BringUpToDate(project);
+    // A name asked for the first time joins the index: while the index is still to be built, it is
+    // read with everything else.
     if (!texts_.contains(parameter)) {
         texts_[parameter];
         for (auto& [guid, entry] : entries_) {
@@ -228,6 +277,7 @@ std::vector<std::u16string> PlanIndex::TextsInUse(const Model::Project& project,
                 IndexText(project, *element, parameter, entry);
         }
     }
+    BringUpToDate(project);
     std::set<std::u16string> texts;
     for (const auto& [place, counts] : texts_.at(parameter)) {
         if (!Passes(project, place, filterBits))

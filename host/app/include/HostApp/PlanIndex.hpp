@@ -7,7 +7,8 @@
 // The index follows the project through the host's own changes: the application tells it of every
 // element a service is about to change, adds or takes out, and brings it up to date before it answers.
 // A change made past the services (a test building its project, an undo played on it) is told with
-// Changed or Reset; elements appended or taken out past them are noticed by their count.
+// Changed or Reset; elements appended past them at the end of the project's are noticed, and so is
+// any other change of their count.
 
 #include <cstdint>
 #include <map>
@@ -59,18 +60,22 @@ private:
         Place place;
         std::optional<API_Box> bounds;  // of its body in the plan
         std::vector<Cell> cells;        // that its bounds cover; none when it is one of the large
-        std::map<std::string, std::u16string> texts;  // by parameter name, for the names indexed
+        std::vector<std::pair<std::string, std::u16string>> texts;  // of the names indexed that it has
     };
     using TextCounts = std::unordered_map<Place, std::map<std::u16string, std::size_t>, PlaceHash>;
 
     void BringUpToDate(const Model::Project& project);
     void Index(const Model::Project& project, const Model::Element& element);
+    // Where the element's body lies; the bodies are located only once a picture asks for them.
+    void Locate(const Model::Project& project, const Model::Element& element, Entry& entry);
+    void LocateAll(const Model::Project& project);
     void Forget(const API_Guid& guid);
     void IndexText(const Model::Project& project, const Model::Element& element, const std::string& parameter,
                    Entry& entry);
     bool Passes(const Model::Project& project, const Place& place, API_ElemFilterFlags filterBits) const;
 
     bool built_ = false;
+    bool located_ = false;
     std::unordered_set<API_Guid, Model::GuidHash> changed_;
     std::unordered_map<API_Guid, Entry, Model::GuidHash> entries_;
     std::unordered_map<Cell, std::vector<API_Guid>, CellHash> cells_;
