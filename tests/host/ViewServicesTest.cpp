@@ -116,6 +116,7 @@ TEST_F(ViewServices, SaveDrawsWhatTheWindowShowsAsTheProjectChanges)
 {
     const API_Guid block = project_.Place(Tests::Part::Concrete, {.at = {22.0, 3.0}, .a = 1.0, .b = 0.5});
     project_.Place(Tests::Part::Concrete, {.at = {-0.8, 5.0}, .a = 0.4, .b = 0.4});
+    project_.Place(Tests::Part::Concrete, {.at = {9.2e18, 0.0}});  // far beyond where the plan is divided
     ASSERT_EQ(Zoom({0.0, 0.0, 6.0, 6.0}), NoError);
     const auto file = folder_.Path() / "view.jpg";
     const auto saved = [&] {

@@ -22,15 +22,18 @@ struct CellRange {
     std::int64_t lastRow = 0;
 };
 
-// The cells the box covers, when it covers at least one and at most `most` of them.
+// The cells the box covers, when it covers at least one and at most `most` of them, none too far out.
 std::optional<CellRange> CellsCovering(const API_Box& box, double most)
 {
     const double firstColumn = std::floor(box.xMin / kCellSize);
     const double lastColumn = std::floor(box.xMax / kCellSize);
     const double firstRow = std::floor(box.yMin / kCellSize);
     const double lastRow = std::floor(box.yMax / kCellSize);
+    constexpr double kFarthestCell = 1e15;  // cell numbers beyond do not fit 64 bits exactly
+    const auto near = [](double cell) { return std::abs(cell) <= kFarthestCell; };
     if (!(lastColumn >= firstColumn && lastRow >= firstRow) ||
-        !((lastColumn - firstColumn + 1) * (lastRow - firstRow + 1) <= most))
+        !((lastColumn - firstColumn + 1) * (lastRow - firstRow + 1) <= most) || !near(firstColumn) ||
+        !near(lastColumn) || !near(firstRow) || !near(lastRow))
         return std::nullopt;
     return CellRange{static_cast<std::int64_t>(firstColumn), static_cast<std::int64_t>(firstRow),
                      static_cast<std::int64_t>(lastColumn), static_cast<std::int64_t>(lastRow)};
