@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <numbers>
 
 #include "HostApp/Application.hpp"
 #include "HostApp/UserEdits.hpp"
@@ -172,6 +173,77 @@ TEST_F(UserEdits, AnElementOnALockedLayerIsNotEdited)
     EXPECT_FALSE(Host::DeleteElements(host, {wall}));
     EXPECT_FALSE(Host::SetSlabLevel(host, wall, 1));
     EXPECT_EQ(Of(project.Element(wall).wall.begin), XY(0, 0));
+}
+
+TEST_F(UserEdits, AnEditBeyondTheModelsRangeChangesNothingAndIsHeardOfByNoObserver)
+{
+    const API_Guid wall = project.AddWall({.begin = {0, 0}, .end = {5, 0}});
+    const API_Guid slab = project.AddSlab({.polygon = Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}})});
+    const API_Guid farWall = project.AddWall({.begin = {99'990, 0}, .end = {99'999, 0}});
+    for (const API_Guid& observed : {wall, slab, farWall})
+        project.Element(observed).observed = true;
+    const Model::Polygon fullTurn =
+        Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}}, {{1, 2, 2 * std::numbers::pi}});
+    const std::size_t elements = host.Project().elements.size();
+
+    EXPECT_FALSE(Host::MoveElements(host, {farWall}, {-1.5e5, 0})) << "a vector beyond the range, its result in it";
+    EXPECT_FALSE(Host::MoveElements(host, {wall, farWall}, {2, 0})) << "the far wall would leave the range";
+    EXPECT_FALSE(Host::SetWallEnd(host, wall, {0, -1e300}));
+    EXPECT_FALSE(Host::SetSlabLevel(host, slab, 1e6));
+    EXPECT_FALSE(Host::SetSlabPolygon(host, slab, fullTurn));
+    EXPECT_EQ(Host::AddWindow(host, wall, {.position = 2, .sill = 1, .width = 2e5, .height = 1}), APINULLGuid);
+
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(host.Project().elements.size(), elements);
+    EXPECT_EQ(Of(project.Element(wall).wall.begin), XY(0, 0));
+    EXPECT_EQ(Of(project.Element(wall).wall.end), XY(5, 0));
+    EXPECT_EQ(Of(project.Element(farWall).wall.begin), XY(99'990, 0));
+    EXPECT_EQ(project.Element(slab).slab.level, 0.0);
+    EXPECT_TRUE(project.Element(slab).slab.polygon.arcs.empty());
+
+    EXPECT_TRUE(Host::MoveElements(host, {farWall}, {1, 0})) << "the range's edge is in it";
+    EXPECT_TRUE(Host::SetSlabPolygon(host, slab, Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}},
+                                                                                   {{1, 2, -6.28}})));
+}
+
+TEST_F(UserEdits, DeletingAWindowOrDoorTellsItsWallsObserverInTheSameEdit)
+{
+    const API_Guid wall = project.AddWall({.begin = {0, 0}, .end = {5, 0}});
+    const API_Guid window = project.AddOpening(API_WindowID, wall, {.position = 1, .sill = 1, .width = 1, .height = 1});
+    const API_Guid door = project.AddOpening(API_DoorID, wall, {.position = 3, .sill = 0, .width = 1, .height = 2});
+    project.Element(wall).observed = true;
+    ASSERT_TRUE(Host::DeleteElements(host, {window}));
+    EXPECT_EQ(Heard(), (std::vector<Event>{{3, true}}));
+    EXPECT_TRUE(project.Element(wall).wall.windows.empty());
+    ASSERT_TRUE(Host::DeleteElements(host, {door}));
+    EXPECT_EQ(Heard(), (std::vector<Event>{{3, true}, {3, true}}));
+    EXPECT_TRUE(project.Element(wall).wall.doors.empty());
+}
+
+TEST_F(UserEdits, AWallGoesWithItsOpeningsInOneEditWhicheverIsNamedFirst)
+{
+    struct Order {
+        const char* name;
+        bool wallFirst;
+        std::vector<Event> heard;
+    };
+    for (const Order& order : {Order{"wall, window", true, {{5, false}}}, Order{"window, wall", false, {{3, true}, {5, false}}}}) {
+        Heard().clear();
+        const API_Guid wall = project.AddWall({.begin = {0, 0}, .end = {5, 0}});
+        const API_Guid window = project.AddOpening(API_WindowID, wall, {.position = 1, .sill = 1, .width = 1, .height = 1});
+        project.Element(wall).observed = true;
+        const std::size_t elements = host.Project().elements.size();
+        EXPECT_FALSE(Host::DeleteElements(host, {wall, Model::NewGuid()})) << "an element that is not there";
+        ASSERT_EQ(host.Project().elements.size(), elements);
+
+        ASSERT_TRUE(Host::DeleteElements(host, order.wallFirst ? std::vector{wall, window} : std::vector{window, wall}))
+            << order.name;
+        EXPECT_EQ(Heard(), order.heard) << order.name;
+        EXPECT_EQ(host.Project().FindElement(wall), nullptr) << order.name;
+        EXPECT_EQ(host.Project().FindElement(window), nullptr) << order.name;
+        ASSERT_TRUE(host.Undo().Undo(host.Project())) << order.name;
+        EXPECT_EQ(project.Element(wall).wall.windows, std::vector<API_Guid>{window}) << "one step: " << order.name;
+    }
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ const Element* Project::FindElement(const API_Guid& guid) const
 
 Element& Project::AddElement(Element element)
 {
+    ReserveGuid(element.head.guid);
+    for (const API_Guid& linked : element.links)
+        ReserveGuid(linked);
     elements.push_back(std::move(element));
     elementIndex_.Appended(elements);
     return elements.back();
@@ -120,6 +123,16 @@ Int32 Project::PartIndexOf(const PlacedObject& object) const
         }
     }
     return 0;
+}
+
+std::vector<API_Guid> Project::ObjectsWithoutPart() const
+{
+    std::vector<API_Guid> objects;
+    for (const Element& element : elements) {
+        if (element.head.typeID == API_ObjectID && PartIndexOf(element.object) == 0)
+            objects.push_back(element.head.guid);
+    }
+    return objects;
 }
 
 const LibraryPart* Project::LibraryPartAt(Int32 index) const

@@ -100,7 +100,7 @@ struct Project {
     // The first element with the GUID, or null; found through the index.
     Element* FindElement(const API_Guid& guid);
     const Element* FindElement(const API_Guid& guid) const;
-    // Appends the element; answers it in its place.
+    // Appends the element; no new GUID will be its GUID or one it links to. Answers it in its place.
     Element& AddElement(Element element);
     // Takes the last element out of the project.
     Element RemoveLastElement();
@@ -118,6 +118,8 @@ struct Project {
     // The index of the part a placed object uses: the part with its unique ID, or else the first with
     // its main GUID, as an object of an older or newer revision of the part uses the one loaded.
     Int32 PartIndexOf(const PlacedObject& object) const;
+    // The objects whose part no library of the project holds, in the project's order.
+    std::vector<API_Guid> ObjectsWithoutPart() const;
     // An object's parameters: every parameter its part declares, in the declared order and form,
     // with the object's own value where it has one; an object whose part is missing has its own.
     ParameterList ParametersOf(const Element& object) const;
