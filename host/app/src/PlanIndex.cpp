@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <set>
 
 #include "ObjectBodies.hpp"
@@ -12,7 +11,7 @@
 namespace Host {
 namespace {
 
-constexpr double kCellSize = 1.0;           // model units
+constexpr double kCellSize = 1.0;        // model units
 constexpr double kMostCellsListed = 64;  // a body covering more is kept among the large
 
 struct CellRange {
@@ -72,7 +71,8 @@ const Model::ParameterValue* ValueOf(const Model::Project& project, const Model:
 
 std::size_t PlanIndex::CellHash::operator()(const Cell& cell) const
 {
-    return std::hash<std::int64_t>{}(cell.first * 1000003 ^ cell.second);
+    return std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(cell.first) * 1000003 ^
+                                      static_cast<std::uint64_t>(cell.second));
 }
 
 std::size_t PlanIndex::PlaceHash::operator()(const Place& place) const
