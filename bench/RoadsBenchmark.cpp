@@ -71,14 +71,21 @@ double CreateBeam(Bench::RoadHost& road, const std::vector<API_Guid>& members, c
     return SecondsSince(start);
 }
 
-void Report(benchmark::State& state, const std::string& road, double size, double addOnSeconds,
-            double straightSeconds)
+void Report(benchmark::State& state, double addOnSeconds, double straightSeconds)
 {
     const double runs = static_cast<double>(state.iterations());
     state.counters["ms"] = 1e3 * addOnSeconds / runs;
     state.counters["straight_ms"] = 1e3 * straightSeconds / runs;
     state.counters["ratio"] = addOnSeconds / straightSeconds;
-    state.counters["growth"] = Bench::GrowthExponent(road, size, addOnSeconds / runs);
+}
+
+// The same, with the growth of the road's time over its sizes.
+void Report(benchmark::State& state, const std::string& road, double size, double addOnSeconds,
+            double straightSeconds)
+{
+    Report(state, addOnSeconds, straightSeconds);
+    state.counters["growth"] =
+        Bench::GrowthExponent(road, size, addOnSeconds / static_cast<double>(state.iterations()));
 }
 
 void WallOpenings(benchmark::State& state, int windows)
@@ -176,7 +183,7 @@ void BeamOnAPlan(benchmark::State& state, int planRebars)
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
-    Report(state, "BeamOnAPlan", planRebars + 1.0, addOn, straight);
+    Report(state, addOn, straight);  // the same road on two plans: no growth of its own
 }
 
 void PickerRows(benchmark::State& state, int rows, int planRebars)
