@@ -108,6 +108,13 @@ TEST_F(CreateBeam, TheBeamCarriesEveryMembersDataMeasuredFromTheirSmallestPoint)
     EXPECT_EQ(TextsOf(beam, "IronQualityData").rows, 6);
     EXPECT_EQ(NumbersOf(beam, "ironMinMax").rows, 1);
     EXPECT_EQ(NumbersOf(beam, "ironMinMax").columns, 6);
+    // The rebars are 3 long: the mirrored one reaches back from x 2.0, the others on from 2.3, and the
+    // stirrup at 1.9 is the origin. The lows come first, then the highs.
+    const Values minMax = NumbersOf(beam, "ironMinMax").values;
+    EXPECT_NEAR(minMax.at(0), 2.0 - 3.0 - 1.9, 1e-9);
+    EXPECT_NEAR(minMax.at(3), 2.3 + 3.0 - 1.9, 1e-9);
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        EXPECT_LT(minMax.at(axis), minMax.at(axis + 3)) << "axis " << axis;
 
     Int32 mirroredRebars = 0;
     Int32 turnedRebars = 0;
@@ -273,28 +280,97 @@ TEST_F(CreateBeam, MembersTheCollectionPassesOverMakeNothing)
     EXPECT_EQ(host.Project().databases.size(), 1u);
 }
 
-TEST_F(CreateBeam, MembersThatAreNotListedStillMakeTheBeamWithoutComplaint)
+// Members that are not listed still make the beam, and the beam's own list has a row for every group
+// that is not concrete, however many unlisted members a group has.
+struct UnlistedMembers {
+    const char* name;
+    bool rebarsListed;
+    int stirrups;  // unlisted, at 0.2 m from each other
+
+    friend void PrintTo(const UnlistedMembers& members, std::ostream* out) { *out << members.name; }
+};
+
+class CreateBeamOfUnlistedMembers : public CreateBeam, public testing::WithParamInterface<UnlistedMembers> {};
+
+TEST_P(CreateBeamOfUnlistedMembers, ListsEveryGroupWithoutComplaint)
 {
-    std::vector<API_Guid> members;
+    const UnlistedMembers& members = GetParam();
+    std::vector<API_Guid> selection;
     for (Int32 k = 0; k < 4; ++k)
-        members.push_back(Rebar({.at = {0.3 * k, 0.0}, .parameters = {{"bIsListing", 0.0}}}));
-    members.push_back(Stirrup({.parameters = {{"bIsListing", 0.0}}}));
-    project.Select(members);
+        selection.push_back(
+            Rebar({.at = {0.3 * k, 0.0}, .parameters = {{"bIsListing", members.rebarsListed ? 1.0 : 0.0}}}));
+    for (Int32 k = 0; k < members.stirrups; ++k)
+        selection.push_back(Stirrup({.at = {0.0, 0.2 * k}, .parameters = {{"bIsListing", 0.0}}}));
+    project.Select(selection);
     CreateB12();
     EXPECT_TRUE(Reports().empty());
     EXPECT_EQ(ObjectsOf(Part::Beam).size(), 1u);
-    EXPECT_EQ(ObjectsOf(Part::List).size(), 1u);
+    const Model::Element& list = OnlyObjectOf(Part::List);
+    EXPECT_EQ(TextsOf(list, "ironStringData"), (Model::TextArray{2, 2, {u"B12 - 1", u"B500B", u"B12 - 2", u"B500B"}}));
+    const Model::NumberArray listing = NumbersOf(list, "ironListingData");
+    ASSERT_EQ(listing.rows, 2);
+    EXPECT_EQ(listing.values[0], members.stirrups) << "the stirrups' pieces";
+    EXPECT_EQ(listing.values[5], 4.0) << "the rebars' pieces";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CreateBeamOfUnlistedMembers,
+                         testing::Values(UnlistedMembers{"AStirrupAloneUnlisted", true, 1},
+                                         UnlistedMembers{"EveryMemberUnlisted", false, 1},
+                                         UnlistedMembers{"TwoUnlistedStirrups", false, 2}),
+                         [](const testing::TestParamInfo<UnlistedMembers>& c) { return std::string(c.param.name); });
+
+// Members whose values the element cannot hold are refused before anything changes: a shape value
+// that would size a data array past what a parameter array holds, lengths that add up beyond a
+// double's range, members so far apart that their distance is no number.
+struct UnwritableMembers {
+    const char* name;
+    Model::ParameterList rebarParameters;
+    double farthestX;
+
+    friend void PrintTo(const UnwritableMembers& members, std::ostream* out) { *out << members.name; }
+};
+
+class CreateBeamOfUnwritableMembers : public CreateBeam, public testing::WithParamInterface<UnwritableMembers> {};
+
+TEST_P(CreateBeamOfUnwritableMembers, IsInvalidDataAndChangesNothing)
+{
+    const UnwritableMembers& members = GetParam();
+    std::vector<API_Guid> selection;
+    for (const double x : {-members.farthestX, 0.3, 0.6, members.farthestX})
+        selection.push_back(Rebar({.at = {x, 0.0}, .parameters = members.rebarParameters}));
+    selection.push_back(Stirrup());
+    project.Select(selection);
+    CreateB12();
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Invalid rebar data!"});
+    EXPECT_TRUE(host.Undo().Steps().empty());
+    EXPECT_TRUE(ObjectsOf(Part::Beam).empty());
+    EXPECT_TRUE(ObjectsOf(Part::List).empty());
+    EXPECT_EQ(host.Project().databases.size(), 1u) << "no detail drawing";
+    for (const API_Guid& member : selection)
+        EXPECT_EQ(project.Element(member).elementId, u"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateBeamOfUnwritableMembers,
+    testing::Values(
+        UnwritableMembers{"AShapeValueOfABillion", {{"ironType", Model::NumberArray{1, 4, {1, 1, 1e9, 12}}}}, 0.9},
+        UnwritableMembers{"LengthsAddingUpBeyondADouble", {{"ironData", Model::NumberArray{1, 1, {1e308}}}}, 0.9},
+        UnwritableMembers{"MembersFartherApartThanADoubleReaches", {}, 1e308}),
+    [](const testing::TestParamInfo<UnwritableMembers>& c) { return std::string(c.param.name); });
 
 TEST_F(CreateBeam, ACrowningGetsNoListAndItsMembersKeepTheirOwnData)
 {
+    // "With Cutting List" stored on, which the crowning's ID dialog keeps behind its hidden box.
+    host.preferences = Host::StoredPreferences{256, GS_Win_Platform_Sign, {1, 0, 0, 0, 1, 0, 0, 0}};
     const Model::ParameterList shape{{"ironType", Model::NumberArray{1, 4, {1, 1, 5, 12}}},
                                      {"ironData", Model::NumberArray{1, 5, {10, 20, 30, 40, 50}}}};
     const API_Guid rebar = project.Place(Part::Rebar, {.parameters = {{"iPosition", 2.0}, shape[0], shape[1]}});
     project.Select({rebar, Stirrup({}, 1.0)});
     AnswerIdDialog(u"K1");
     AnswerPoint(10.0, 5.0);
+    AnswerPoint(20.0, 5.0);
     ChooseCreate(u"Crowning");
+    EXPECT_EQ(Host::Runtime::Get().user.Pending(), 1u) << "no click for a list is asked for";
     EXPECT_TRUE(Reports().empty());
     EXPECT_EQ(std::get<Model::NumberArray>(project.ValueOf(rebar, "ironData")),
               (Model::NumberArray{1, 5, {10, 20, 30, 40, 50}}));
