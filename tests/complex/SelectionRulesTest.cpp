@@ -201,6 +201,8 @@ TEST_F(SelectionRules, TheIdsInUseAreThoseOfTheVisibleObjectsOfTheCurrentStory)
     Rebar({.layer = hidden, .id = u"A2"});
     Rebar({.story = upstairs, .id = u"A3"});
     project.Place(Part::Beam, {.id = u"B1"});
+    Rebar({.id = std::u16string(300, u'x')});  // held cut, as the memo gives it
+    const std::string cut(255, 'x');
     auto& faults = Host::Runtime::Get().faults;
     struct Case {
         const char* name;
@@ -208,8 +210,8 @@ TEST_F(SelectionRules, TheIdsInUseAreThoseOfTheVisibleObjectsOfTheCurrentStory)
         std::vector<std::string> ids;
     };
     const Case cases[] = {
-        {"from the host's index, each once", false, {"A1", "B1"}},
-        {"scanned when the host cannot give them, one per object", true, {"A1", "A1", "B1"}},
+        {"from the host's index, each once", false, {"A1", "B1", cut}},
+        {"scanned when the host cannot give them, one per object", true, {"A1", "A1", "B1", cut}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
