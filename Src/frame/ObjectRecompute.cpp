@@ -3,12 +3,12 @@
 #include "frame/ElementMask.hpp"
 #include "frame/MemoOwner.hpp"
 
-bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
+GSErrCode HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
 {
     const API_Elem_Head head = element.header;
     API_Element mask;
     MarkEveryField(mask);
-    return ACAPI_Element_ChangeParameters(&head, 1, &element, &memo, &mask) == NoError;
+    return ACAPI_Element_ChangeParameters(&head, 1, &element, &memo, &mask);
 }
 
 GSErrCode RunParameterScript(const API_Elem_Head& head)

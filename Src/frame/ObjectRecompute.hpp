@@ -6,8 +6,9 @@
 
 // Hands the memo's parameter list back to the object with the parameter-change service: one head,
 // a copy of the object's, with its element record and an element mask with every bit set. Answers
-// whether the host took it.
-bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo);
+// the host's error: APIERR_REFUSEDCMD on a locked layer, the script's error when the host took the
+// list but could not compute the object from it.
+GSErrCode HandBackParameters(const API_Element& element, const API_ElementMemo& memo);
 
 // Runs the object's parameter script on the head; answers the host's error.
 GSErrCode RunParameterScript(const API_Elem_Head& head);

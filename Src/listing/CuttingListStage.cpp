@@ -50,7 +50,7 @@ bool PrepareNewList(Int32 listIndex, Int16 layer, API_Element& element, MemoOwne
 void FillExistingList(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
 {
     const LayerUnlockGuard unlocked(element.header.layer, manager.lockLost);
-    if (!manager.withoutPlacement && manager.placeList && !HandBackParameters(element, memo.Memo())) {
+    if (!manager.withoutPlacement && manager.placeList && HandBackParameters(element, memo.Memo()) != NoError) {
         manager.noFinalMessage = true;
         return;
     }
@@ -113,11 +113,11 @@ bool RunListScript(const API_Element& element, MemoOwner& memo)
 {
     if (RunParameterScript(element.header) != NoError)
         return false;
-    bool stored = HandBackParameters(element, memo.Memo());
+    const bool stored = HandBackParameters(element, memo.Memo()) == NoError;
     memo.Fetch(element.header.guid, APIMemoMask_All);
     if (API_AddParType* dataInput = Parameters::Find(memo.Memo().params, ParameterName::kBDataInput))
         Parameters::WriteBoolean(*dataInput, true);
-    return HandBackParameters(element, memo.Memo()) && stored;
+    return HandBackParameters(element, memo.Memo()) == NoError && stored;
 }
 
 bool WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups)

@@ -138,7 +138,7 @@ bool GetIronProperties(const API_Element& element, API_ElementMemo& memo, bool i
         return false;
     const ReadingRules rules{isRebar, kind};
     SetDummies(memo, 1.0);
-    HandBackParameters(element, memo);
+    const GSErrCode recomputed = HandBackParameters(element, memo);
     if (rules.ForComplexElement()) {
         if (RunParameterScript(element.header) != NoError)
             return false;
@@ -146,6 +146,12 @@ bool GetIronProperties(const API_Element& element, API_ElementMemo& memo, bool i
         HandBackParameters(element, memo);
         if (!ReadMemoAnew(element.header.guid, memo))
             return false;
+    } else if (recomputed != NoError && recomputed != APIERR_REFUSEDCMD) {
+        // A cutting list reads the object as it was computed before this write. On a locked layer the
+        // host refuses the write and those values still stand; any other failure says that it cannot
+        // compute the object from the values it holds now, so the listing values are not theirs.
+        ReportMessage(MessageEntry::kInvalidRebarData);
+        return false;
     }
 
     record.isRebar = isRebar;

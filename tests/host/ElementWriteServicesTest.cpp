@@ -8,6 +8,7 @@
 #include "ACAPI.hpp"
 #include "GS/Memory.hpp"
 #include "HostApp/Application.hpp"
+#include "HostApp/StandInScripts.hpp"
 #include "LinkedAddOn.hpp"
 #include "Model/Guids.hpp"
 #include "ObjectLibrary.hpp"
@@ -286,6 +287,73 @@ TEST_F(ElementWrites, ParameterWritesRefuseANumberThatIsNotFiniteAndChangeNothin
     API_Elem_Head head{};
     head.guid = rebar;
     EXPECT_EQ(ACAPI_Element_ChangeParameters(&head, 1, nullptr, &memo.Memo(), nullptr), NoError);
+}
+
+// A script run that fails, or would leave a number that is not finite, leaves the object's parameters
+// as they were before it and the service that ran it answers an error, whichever service it was; an
+// undoable command whose body passes the error on gives the project back whole.
+TEST_F(ElementWrites, AScriptRunThatFailsOrOverflowsKeepsNothingOfItAndTheServiceFails)
+{
+    const auto writing = [](const char* parameter, Model::ParameterValue value, GSErrCode answer) {
+        return [=](Model::PlacedObject& object) {
+            Model::FindParameter(object.parameters, parameter)->value = value;
+            return answer;
+        };
+    };
+    const Model::NumberArray lengths{1, 2, {2.0, 0.5}};
+    struct Case {
+        const char* name;
+        Host::ParameterScript script;  // the rebar's
+        Model::NumberArray lengths;    // its ironData
+        GSErrCode answer;
+    };
+    const Case cases[] = {
+        {"the stand-in on lengths adding up beyond a double", Host::BarScript, {1, 2, {1e308, 1e308}}, APIERR_GENERAL},
+        {"infinity", writing("nPieces", std::numeric_limits<double>::infinity(), NoError), lengths, APIERR_GENERAL},
+        {"not a number in an array",
+         writing("ironListingData", Model::NumberArray{1, 5, {1.0, 2.0, std::nan(""), 4.0, 5.0}}, NoError), lengths,
+         APIERR_GENERAL},
+        {"a failure after a finite value", writing("nPieces", 5.0, APIERR_BADPARS), lengths, APIERR_BADPARS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.Scripts().Set("bar", c.script);
+        const API_Guid rebar =
+            Rebar({.at = {1.0, 2.0},
+                   .parameters = {{"ironType", Model::NumberArray{1, 4, {2, 1, 2, 12}}}, {"ironData", c.lengths}}});
+        const auto parameters = [this](const API_Guid& object) {
+            return host_.Project().ParametersOf(project_.Element(object));
+        };
+        const Model::ParameterList before = parameters(rebar);
+
+        API_Elem_Head head{};
+        head.guid = rebar;
+        UInt32 option = GoodiesCode::RunParameterScriptOption;
+        EXPECT_EQ(ACAPI_Goodies(GoodiesCode::RPAS, &head, &option), c.answer);
+        EXPECT_EQ(parameters(rebar), before) << "the parameter script service";
+
+        MemoOwner memo(rebar, APIMemoMask_AddPars);
+        SetText(memo.Memo(), "strIronID", "B2");
+        Model::ParameterList written = before;
+        Model::FindParameter(written, "strIronID")->value = u"B2";
+        API_Element record = RecordOf(rebar);
+        EXPECT_EQ(ACAPI_CallUndoableCommand(u"change",
+                                            [&] {
+                                                record.object.pos = {5.0, 6.0};
+                                                return ACAPI_Element_Change(&record, nullptr, &memo.Memo(),
+                                                                            APIMemoMask_AddPars, false);
+                                            }),
+                  c.answer);
+        EXPECT_EQ(parameters(rebar), before) << "a change in an undoable command, rolled back";
+        EXPECT_EQ(project_.Element(rebar).object.position.x, 1.0);
+        EXPECT_EQ(ACAPI_Element_ChangeParameters(&head, 1, &record, &memo.Memo(), nullptr), c.answer);
+        EXPECT_EQ(parameters(rebar), written) << "a parameter change keeps what it wrote";
+
+        record.header.guid = APINULLGuid;
+        EXPECT_EQ(ACAPI_Element_Create(&record, &memo.Memo()), c.answer);
+        ASSERT_NE(record.header.guid, APINULLGuid) << "an object created outside an undoable command stays";
+        EXPECT_EQ(parameters(record.header.guid), written) << "a new object has the values it was given";
+    }
 }
 
 }  // namespace

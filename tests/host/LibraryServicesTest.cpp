@@ -8,6 +8,7 @@
 #include "LinkedAddOn.hpp"
 #include "Model/LibraryContainer.hpp"
 #include "ObjectLibrary.hpp"
+#include "ProjectBuilder.hpp"
 
 namespace {
 
@@ -68,6 +69,29 @@ TEST_F(LibraryServices, AddALibraryOnceAndListIt)
     EXPECT_EQ(Listed(), std::vector<std::filesystem::path>{container});
     EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("library"),
               std::vector<std::string>{"added Quarn_Reinforcement.lcf"});
+}
+
+// The objects whose part a library brings are computed when it is added; one whose script fails, here
+// on lengths that add up beyond a double, keeps its values and the others are computed after it.
+TEST_F(LibraryServices, AddingALibraryComputesItsObjectsAndKeepsTheValuesOfOneWhoseScriptFails)
+{
+    Tests::ProjectBuilder project(host_);
+    const auto rebar = [&](double length) {
+        return project.PlaceWithoutScript("rf_rebar",
+                                          {.parameters = {{"ironType", Model::NumberArray{1, 4, {2, 1, 2, 12}}},
+                                                          {"ironData", Model::NumberArray{1, 2, {length, length}}}}});
+    };
+    const API_Guid overflowing = rebar(1e308);
+    const API_Guid good = rebar(2.0);
+    const Model::ParameterValue listingBefore = project.ValueOf(overflowing, "ironListingData");
+    host_.Project().libraries.clear();
+
+    ASSERT_EQ(Add(Tests::ShippedContainer(Tests::Build::English22)), NoError);
+    EXPECT_EQ(project.ValueOf(overflowing, "ironListingData"), listingBefore);
+    EXPECT_EQ(project.ValueOf(overflowing, "ironData"),
+              Model::ParameterValue(Model::NumberArray{1, 2, {1e308, 1e308}}));
+    EXPECT_EQ(std::get<Model::NumberArray>(project.ValueOf(good, "ironListingData")).values.at(1), 4.0)
+        << "the length per piece";
 }
 
 TEST_F(LibraryServices, RefuseAContainerThatIsNotThere)

@@ -1,5 +1,6 @@
 // Malformed projects fed through the main road: each run ends with its message or none, without a
-// sanitizer report, and every object the add-on cannot read is left as it was.
+// sanitizer report, every object the add-on cannot read is left as it was, and a project that could
+// be saved before the run can be saved after it and opens again.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "GS/Memory.hpp"
 #include "Host/CodePage.hpp"
 #include "MainRoad.hpp"
+#include "Model/ProjectFile.hpp"
 #include "TempFolder.hpp"
 
 namespace {
@@ -21,6 +23,7 @@ using Numbers = Model::NumberArray;
 using Texts = Model::TextArray;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr Int16 kLockedLayer = 2;  // the road's "Rebars"
 constexpr const char* kInvalidData = "Invalid rebar data!";
 const Ids kRoadIds{u"1", u"A1", u"K1"};
 const Ids kRoadAndBeamIds{u"1", u"A1", u"K1", u"G1 - 1", u"G1 - 2"};
@@ -59,6 +62,23 @@ MainRoad::ProjectExtra One(Part part, Tests::Placement placement)
     return [part, placement](Tests::ProjectBuilder& project) { project.Place(part, placement); };
 }
 
+// Places one object of the part as a project file holds it, no script run on it: the cases' values
+// are ones the host's scripts cannot compute.
+MainRoad::ProjectExtra OneAsLoaded(Part part, Tests::Placement placement)
+{
+    return [part, placement](Tests::ProjectBuilder& project) {
+        project.PlaceWithoutScript(Tests::NameOf(part), placement);
+    };
+}
+
+// On the locked layer the host computes nothing while the add-on reads, so the add-on meets the values
+// as they stand.
+Tests::Placement OnTheLockedLayer(Tests::Placement placement)
+{
+    placement.layer = kLockedLayer;
+    return placement;
+}
+
 // Every parameter list the host hands out has the text array of that name without its final zero.
 std::function<void(API_AddParType**)> WithoutFinalZero(std::string name)
 {
@@ -78,6 +98,20 @@ std::string FileText(const std::filesystem::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// Why the project cannot be saved into the file and opened from it again; none when it can. A project
+// built in memory can hold what no file holds (an array shorter than its dimensions), which cannot be
+// saved either.
+std::optional<std::string> SaveAndOpenAgain(const Model::Project& project, const std::filesystem::path& file)
+{
+    try {
+        Model::SaveProject(project, file);
+        Model::LoadProject(file);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return std::nullopt;
 }
 
 struct BadInput {
@@ -103,6 +137,7 @@ TEST_P(BadInputOnTheMainRoad, EndsWithItsMessageAndLeavesWhatItCannotReadAlone)
     const Tests::TempFolder folder;
     const std::vector<std::string> before = road.Elements();
     const std::vector<std::string> layersBefore = Reliability::DescribeLayers(road.host.Project());
+    const bool savableBefore = !SaveAndOpenAgain(road.host.Project(), folder.Path() / "before.json");
 
     road.Walk(folder.Path() / "list.txt");
 
@@ -123,6 +158,9 @@ TEST_P(BadInputOnTheMainRoad, EndsWithItsMessageAndLeavesWhatItCannotReadAlone)
     }
     EXPECT_EQ(Reliability::DescribeLayers(road.host.Project()), layersBefore);
     EXPECT_FALSE(road.host.Progress().AnyOpen());
+    if (savableBefore) {
+        EXPECT_EQ(SaveAndOpenAgain(road.host.Project(), folder.Path() / "after.json"), std::nullopt);
+    }
 }
 
 const BadInput kBadInputs[] = {
@@ -142,15 +180,29 @@ const BadInput kBadInputs[] = {
      WithoutFinalZero("tableContentTexts")},
     // ironType: a count of data values that is no number or negative cannot be written back; other
     // odd values are listed as they stand.
-    {"NaNCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, kNaN, 12}})), {kInvalidData}, {}, true},
+    {"NaNCount", OneAsLoaded(Part::Rebar, OnTheLockedLayer(Rebar(u"X1", {1, 4, {2, 1, kNaN, 12}}))), {kInvalidData},
+     {}, true},
     {"NegativeCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, -2, 12}})), {kInvalidData}, {}, true},
     {"ZeroCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 0, 12}})), {}, {u"1", u"A1", u"K1", u"X1"}},
-    // A list never takes a value that is no finite number: a type value that is none, or a diameter
-    // whose weight per metre overflows, is invalid data and the run writes nothing.
-    {"NaNShape", One(Part::Rebar, Rebar(u"X1", {1, 4, {kNaN, 1, 2, 12}})), {kInvalidData}, {}, true},
-    {"NaNDiameter", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 2, kNaN}})), {kInvalidData}, {}, true},
+    // A list never takes a value that is no finite number: a type value that is none is invalid data
+    // and the run writes nothing.
+    {"NaNShape", OneAsLoaded(Part::Rebar, OnTheLockedLayer(Rebar(u"X1", {1, 4, {kNaN, 1, 2, 12}}))), {kInvalidData},
+     {}, true},
+    {"NaNDiameter", OneAsLoaded(Part::Rebar, OnTheLockedLayer(Rebar(u"X1", {1, 4, {2, 1, 2, kNaN}}))),
+     {kInvalidData}, {}, true},
     {"HugeCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 1e300, 12}})), {}, {u"1", u"A1", u"K1", u"X1"}},
-    {"HugeDiameter", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 2, 1e308}})), {kInvalidData}, {}, true},
+    // Values whose derived ones overflow: the host's script cannot compute the object, neither when the
+    // library is loaded nor when the run has it computed again, so its listing values are those of
+    // other values; it is invalid data and the run writes nothing.
+    {"HugeDiameter", OneAsLoaded(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 2, 1e308}})), {kInvalidData}, {}, true},
+    {"LengthsBeyondADouble", OneAsLoaded(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 2, 12}}, {1, 2, {1e308, 1e308}})),
+     {kInvalidData}, {}, true},
+    {"HugeCountOverLengthsBeyondADouble",
+     OneAsLoaded(Part::Stirrup, Rebar(u"X1", {1, 4, {11, 1, 1e9, 8}}, {1, 3, {1e308, 1e308, 1e308}})),
+     {kInvalidData}, {}, true},
+    // A crowning's script lists its members; one that cannot run ends the run without a message.
+    {"CrowningLengthsBeyondADouble",
+     OneAsLoaded(Part::Crowning, Rebar(u"C1", {1, 4, {2, 1, 2, 12}}, {1, 2, {1e308, 1e308}})), {}, {}, true},
     // An object on a layer that does not exist is on no visible layer.
     {"NegativeLayer",
      [](Tests::ProjectBuilder& project) {

@@ -239,6 +239,27 @@ TEST(HostSim, KeepsAnObjectWhosePartNoLibraryHoldsAndSaysSoOnce)
     }
 }
 
+// Loading the library computes the objects of its parts; an object whose values its script cannot
+// compute (lengths that add up beyond a double) keeps them, and the project saves and opens again.
+TEST(HostSim, SavesAProjectWhoseObjectTheLibrarysScriptCannotCompute)
+{
+    const Tests::TempFolder folder;
+    json project = ExampleProject();
+    json& rebar = project["elements"][0]["parameters"];
+    rebar["ironData"] = {{1e308, 1e308}};
+    ASSERT_EQ(rebar["ironType"][0][2], 2) << "both lengths count";
+    const std::string loadLibrary = R"({"steps": [{"menu": "Load library / start toolbar"}]})";
+    const Tests::ProcessResult run = Tests::RunHostSim(folder, project.dump(), loadLibrary, {"--save", "saved.json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    const json saved = ReadJson(folder.Path() / "saved.json");
+    EXPECT_EQ(saved["elements"][0]["parameters"]["ironData"], rebar["ironData"]);
+    EXPECT_EQ(saved["elements"][0]["parameters"]["ironListingData"], json::array({{0, 0, 0, 0, 0}}))
+        << "the part's defaults, as before";
+
+    const Tests::ProcessResult again = Tests::RunHostSim(folder, saved.dump(), loadLibrary, {"--save", "again.json"});
+    EXPECT_EQ(again.exitStatus, 0) << again.out << again.err;
+}
+
 // A saved project opened again: what the second run makes gets GUIDs of its own, so nothing lands on
 // what the first run made and the project saves again.
 TEST(HostSim, ASavedProjectOpenedAgainHandsOutGuidsItDoesNotHold)

@@ -330,7 +330,17 @@ GSErrCode RunPartScript(Application& host, Model::Element& object)
     if (part->script.empty())
         return NoError;
     const ParameterScript* script = host.Scripts().Find(part->script);
-    return script == nullptr ? APIERR_GENERAL : (*script)(object.object);
+    if (script == nullptr)
+        return APIERR_GENERAL;
+    // The script computes on a copy, and the object takes what it computed only when the run
+    // succeeded and every number is finite: a value that overflowed would make the project unsavable.
+    Model::PlacedObject computed = object.object;
+    if (const GSErrCode error = (*script)(computed))
+        return error;
+    if (!Model::HoldsFiniteNumbers(computed.parameters))
+        return APIERR_GENERAL;
+    object.object.parameters = std::move(computed.parameters);
+    return NoError;
 }
 
 GSErrCode RunParameterScriptService(void* head, void* option)

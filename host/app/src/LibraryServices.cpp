@@ -125,7 +125,8 @@ GSErrCode AddLibrary(const void* container)
         return APIERR_GENERAL;
     }
     journal.Record("library", "added " + location->Path().filename().string());
-    // Objects whose part the library brings are computed, as when they were placed.
+    // Objects whose part the library brings are computed, as when they were placed; one whose script
+    // fails keeps its values, and the load goes on.
     Application& host = Application::Current();
     for (const API_Guid& object : partless)
         RunPartScript(host, *host.ElementToChange(object));

@@ -1,7 +1,6 @@
 #include "ParameterRecords.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -130,16 +129,6 @@ std::optional<Model::ParameterValue> ValueInFormOf(const API_AddParType& record,
     return TextsOf(record);
 }
 
-bool HoldsFiniteNumbers(const Model::ParameterValue& value)
-{
-    const auto isFinite = [](double number) { return std::isfinite(number); };
-    if (const auto* number = std::get_if<double>(&value))
-        return isFinite(*number);
-    if (const auto* numbers = std::get_if<Model::NumberArray>(&value))
-        return std::all_of(numbers->values.begin(), numbers->values.end(), isFinite);
-    return true;
-}
-
 std::string_view NameOf(const API_AddParType& record)
 {
     const char* nameEnd = std::find(std::begin(record.name), std::end(record.name), '\0');
@@ -225,7 +214,8 @@ bool ReadParameterHandle(API_AddParType* const* handle, Model::ParameterList& pa
         if (auto value = ValueInFormOf(*record, parameter.value))
             taken.emplace_back(&parameter, std::move(*value));
     }
-    if (!std::all_of(taken.begin(), taken.end(), [](const auto& value) { return HoldsFiniteNumbers(value.second); }))
+    if (!std::all_of(taken.begin(), taken.end(),
+                     [](const auto& value) { return Model::HoldsFiniteNumbers(value.second); }))
         return false;
     for (auto& [parameter, value] : taken)
         parameter->value = std::move(value);

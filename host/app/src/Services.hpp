@@ -36,6 +36,8 @@ GSErrCode GetLibraries(void* libraries);
 GSErrCode AddLibrary(const void* container);
 
 // Runs the parameter script of an object's library part on the object (RPAS, and after changes).
+// A run that fails, or whose values are not all finite, leaves the object as it was and answers an
+// error.
 GSErrCode RunPartScript(Application& host, Model::Element& object);
 // RPAS: the object of an element head, and a pointer to the option word.
 GSErrCode RunParameterScriptService(void* head, void* option);

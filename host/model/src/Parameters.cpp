@@ -1,6 +1,7 @@
 #include "Model/Parameters.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Model {
 namespace {
@@ -47,6 +48,22 @@ ParameterValue Conform(const ParameterValue& declared, const ParameterValue& val
     if (std::holds_alternative<TextArray>(declared) && IsEmptyArray(value))
         return TextArray{};
     return declared;
+}
+
+bool HoldsFiniteNumbers(const ParameterValue& value)
+{
+    const auto isFinite = [](double number) { return std::isfinite(number); };
+    if (const auto* number = std::get_if<double>(&value))
+        return isFinite(*number);
+    if (const auto* numbers = std::get_if<NumberArray>(&value))
+        return std::all_of(numbers->values.begin(), numbers->values.end(), isFinite);
+    return true;
+}
+
+bool HoldsFiniteNumbers(const ParameterList& parameters)
+{
+    return std::all_of(parameters.begin(), parameters.end(),
+                       [](const Parameter& parameter) { return HoldsFiniteNumbers(parameter.value); });
 }
 
 }  // namespace Model

@@ -128,7 +128,8 @@ public:
     void RemoveElement(const API_Guid& guid);
 
     // Runs the parameter script of an object's library part on it, as the host does when an object
-    // is created or changed.
+    // is created or changed; a run that fails or would leave a number that is not finite leaves the
+    // object as it was and answers an error.
     GSErrCode RunPartScript(Model::Element& object);
 
 private:

@@ -13,7 +13,8 @@
 namespace Host {
 
 // Computes an object's derived parameters from the values the user and the add-on set; it changes
-// nothing else. A non-zero answer is the script's failure.
+// nothing else. A non-zero answer is the script's failure. The host runs it on a copy of the object
+// and keeps nothing of a run that fails or leaves a number that is not finite.
 using ParameterScript = std::function<GSErrCode(Model::PlacedObject& object)>;
 
 class ParameterScripts {

@@ -50,4 +50,9 @@ bool SameForm(const ParameterValue& declared, const ParameterValue& value);
 // empty array of the declared kind), otherwise the declared value.
 ParameterValue Conform(const ParameterValue& declared, const ParameterValue& value);
 
+// Whether every number of the value is finite; a project holds only such values, since no other can
+// be saved. Texts hold no numbers.
+bool HoldsFiniteNumbers(const ParameterValue& value);
+bool HoldsFiniteNumbers(const ParameterList& parameters);
+
 }  // namespace Model
