@@ -4,13 +4,17 @@
 
 namespace Model {
 
-API_Guid GuidOf(const JsonField& node)
+template <class Field>
+API_Guid GuidOf(const Field& node)
 {
     const auto guid = GS::Guid::FromText(node.Text());
     if (!guid)
         node.Refuse("not a GUID");
     return guid->ToAPIGuid();
 }
+
+template API_Guid GuidOf(const JsonField&);
+template API_Guid GuidOf(const JsonTextField&);
 
 std::string TextOf(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
 

@@ -11,18 +11,22 @@
 // - any element: "links", the GUIDs of the elements linked from it, and "observed": true when the
 //   add-on's element observer hears of its changes.
 
-#include <nlohmann/json.hpp>
-
 #include "Model/JsonField.hpp"
+#include "Model/JsonText.hpp"
 #include "Model/Project.hpp"
 
 namespace Model {
 
-// A polygon as the project file writes it; refuses one that does not hold together.
-Polygon PolygonFromJson(const JsonField& node);
+class JsonWriter;
+
+// A polygon as the project file writes it, from a JsonField or a JsonTextField; refuses one that
+// does not hold together.
+template <class Field>
+Polygon PolygonFromJson(const Field& node);
 // Refuse a value of the wrong kind, and a polygon that does not hold together.
-void HostElementFromJson(const JsonField& node, Element& element);
-void HostElementToJson(const Element& element, nlohmann::json& node);
+void HostElementFromJson(const JsonTextField& node, Element& element);
+// Writes the element's own fields as members of its object.
+void WriteHostElement(const Element& element, JsonWriter& writer);
 // Gives each wall the windows and doors that name it, in the project's order; refuses an opening
 // that names no wall of the project.
 void ConnectOpenings(Project& project);

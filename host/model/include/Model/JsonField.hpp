@@ -24,6 +24,10 @@ public:
     explicit JsonField(const nlohmann::json& document) : value_(&document), root_(&document) {}
 
     const nlohmann::json& Json() const { return *value_; }
+    bool IsObject() const { return value_->is_object(); }
+    bool IsArray() const { return value_->is_array(); }
+    bool IsText() const { return value_->is_string(); }
+    bool IsNumber() const { return value_->is_number(); }
     // The value's path from the root. It is found only when asked, since a path is needed only
     // when a value is refused and making one for every value read costs a copy per read.
     std::string Path() const;

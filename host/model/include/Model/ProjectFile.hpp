@@ -1,6 +1,7 @@
 #pragma once
 // The project file of the host program: the project as JSON.
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
@@ -8,6 +9,9 @@
 #include "Model/Project.hpp"
 
 namespace Model {
+
+// The largest project file opened: many times what a plan of a million objects saves.
+inline constexpr std::uintmax_t kProjectFileSizeLimit = std::uintmax_t{16} << 30;
 
 class ProjectFileError : public RefusedFile {
 public:
