@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <unordered_set>
 
 #include "GS/Guid.hpp"
 #include "GuidJson.hpp"
@@ -119,13 +120,9 @@ void ReadDatabases(const JsonTextField& nodes, Project& project)
 
 // A window or door sits in a wall, which may come after it in the list, so this runs once every
 // element is read.
-void RefuseOpeningsWithoutWall(const JsonTextField& nodes, const Project& project)
+void RefuseOpeningsWithoutWall(const std::vector<JsonTextField>& walls, const Project& project)
 {
-    for (const JsonTextField& node : nodes.Elements()) {
-        const Int32 type = node.At("type").Integer<Int32>();
-        if (type != API_WindowID && type != API_DoorID)
-            continue;
-        const JsonTextField wall = node.At("wall");
+    for (const JsonTextField& wall : walls) {
         const Element* host = project.FindElement(GuidOf(wall));
         if (host == nullptr || host->head.typeID != API_WallID)
             wall.Refuse("no wall of the project has this GUID");
@@ -136,8 +133,12 @@ void RefuseOpeningsWithoutWall(const JsonTextField& nodes, const Project& projec
 // library the add-on adds.
 void ReadElements(const JsonTextField& nodes, Project& project)
 {
-    GuidSet guids;
-    for (const JsonTextField& node : nodes.Elements()) {
+    const std::vector<JsonTextField> elements = nodes.Elements();
+    std::unordered_set<API_Guid, GuidHash> guids;
+    guids.reserve(elements.size());
+    project.elements.reserve(elements.size());
+    std::vector<JsonTextField> openingWalls;  // the "wall" of each window and door
+    for (const JsonTextField& node : elements) {
         Element element;
         const JsonTextField type = node.At("type");
         if (!IsElementType(type.Integer<Int32>()))
@@ -145,7 +146,8 @@ void ReadElements(const JsonTextField& nodes, Project& project)
         element.head.typeID = static_cast<API_ElemTypeID>(type.Integer<Int32>());
         const JsonTextField guid = node.At("guid");
         element.head.guid = GuidOf(guid);
-        RefuseRepeated(guids, element.head.guid, guid, "element with this GUID");
+        if (!guids.insert(element.head.guid).second)
+            guid.Refuse("a second element with this GUID");
         element.head.layer = Int16{1};
         if (const auto layer = node.Find("layer")) {
             element.head.layer = layer->Integer<Int16>();
@@ -171,9 +173,11 @@ void ReadElements(const JsonTextField& nodes, Project& project)
                 (node.Has("part") ? node.At("part") : node).Refuse("no library of the project holds this part");
         }
         HostElementFromJson(node, element);
+        if (element.head.typeID == API_WindowID || element.head.typeID == API_DoorID)
+            openingWalls.push_back(node.At("wall"));
         project.AddElement(std::move(element));
     }
-    RefuseOpeningsWithoutWall(nodes, project);
+    RefuseOpeningsWithoutWall(openingWalls, project);
 }
 
 Project FromJson(const JsonTextField& root, const std::filesystem::path& projectFolder)
