@@ -256,6 +256,17 @@ std::vector<std::pair<std::string_view, JsonTextField>> JsonTextField::Members()
     return members;
 }
 
+void JsonTextField::RefuseUnknownMembers(std::span<const std::string_view> known) const
+{
+    if (!IsObject())
+        Refuse("not an object");
+    for (const JsonText::Member& member : text_->MembersOf(at_)) {
+        if (std::find(known.begin(), known.end(), member.key) == known.end())
+            throw JsonValueError(JsonField::Member(Path(), member.key), text_->ShownAt(member.value),
+                                 "not a field of this object");
+    }
+}
+
 std::int64_t JsonTextField::IntegerWithin(std::int64_t min, std::int64_t max) const
 {
     const auto refuse = [&] { Refuse("not an integer from " + std::to_string(min) + " to " + std::to_string(max)); };

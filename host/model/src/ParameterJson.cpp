@@ -59,16 +59,12 @@ double NumberOf(const Field& cell)
     return cell.Number();
 }
 
-// One row is written flat, [1, 2]; the reader takes a flat array for one row. A row without values
-// keeps its brackets, since a flat [] is an empty array.
 template <class Array>
 void WriteRows(const Array& array, JsonWriter& writer)
 {
-    const bool flat = array.rows == 1 && array.columns > 0;
     writer.BeginArray();
     for (Int32 row = 0; row < array.rows; ++row) {
-        if (!flat)
-            writer.BeginArray();
+        writer.BeginArray();
         for (Int32 column = 0; column < array.columns; ++column) {
             const auto& value = array.values.at(static_cast<std::size_t>(row * array.columns + column));
             if constexpr (std::is_same_v<Array, TextArray>)
@@ -76,8 +72,7 @@ void WriteRows(const Array& array, JsonWriter& writer)
             else
                 writer.Number(value);
         }
-        if (!flat)
-            writer.EndArray();
+        writer.EndArray();
     }
     writer.EndArray();
 }

@@ -8,9 +8,11 @@
 #include "GS/Guid.hpp"
 #include "GuidJson.hpp"
 #include "Host/CodePage.hpp"
+#include "Model/ElementIndex.hpp"
 #include "Model/HostElementJson.hpp"
 #include "Model/JsonText.hpp"
 #include "Model/LibraryContainer.hpp"
+#include "ModelValueJson.hpp"
 #include "ParameterJson.hpp"
 #include "ProjectWriter.hpp"
 
@@ -46,19 +48,19 @@ void RefuseRepeated(Set& seen, const Key& key, const JsonTextField& node, const 
 
 // An object's fields: "part" (the unique ID of its library part), "position" [x, y], "level", "angle",
 // "mirrored", "a", "b" and "parameters", an object of values by name (ParameterJson.hpp).
+constexpr std::string_view kObjectFields[] = {"part", "position", "level", "angle", "mirrored", "a", "b", "parameters"};
+
 PlacedObject ObjectFromJson(const JsonTextField& node)
 {
     PlacedObject object;
     object.libraryPart = node.TextOr("part", "");
-    if (const auto position = node.Find("position")) {
-        const auto xy = position->Elements(2);
-        object.position = {xy[0].Number(), xy[1].Number()};
-    }
-    object.level = node.NumberOr("level", 0.0);
+    if (const auto position = node.Find("position"))
+        object.position = ModelPointOf(*position);
+    object.level = ModelValueOr(node, "level", 0.0);
     object.angle = node.NumberOr("angle", 0.0);
     object.mirrored = node.BooleanOr("mirrored", false);
-    object.a = node.NumberOr("a", 1.0);
-    object.b = node.NumberOr("b", 1.0);
+    object.a = ModelValueOr(node, "a", 1.0);
+    object.b = ModelValueOr(node, "b", 1.0);
     if (const auto parameters = node.Find("parameters")) {
         for (const auto& [name, value] : parameters->Members())
             object.parameters.push_back({std::string(name), ParameterValueFromJson(value)});
@@ -82,6 +84,7 @@ void ReadLayers(const JsonTextField& nodes, Project& project)
     project.layers.clear();
     std::set<Int16> indexes;
     for (const JsonTextField& node : nodes.Elements()) {
+        node.RefuseUnknownMembers({"index", "name", "flags"});
         const JsonTextField index = node.At("index");
         project.layers.push_back({index.Integer<Int16>(), node.At("name").Text(), node.IntegerOr("flags", UInt16{0})});
         RefuseRepeated(indexes, project.layers.back().index, index, "layer with this index");
@@ -93,8 +96,9 @@ void ReadStories(const JsonTextField& nodes, Project& project)
     project.stories.clear();
     std::set<Int16> indexes;
     for (const JsonTextField& node : nodes.Elements()) {
+        node.RefuseUnknownMembers({"index", "name", "level"});
         const JsonTextField index = node.At("index");
-        project.stories.push_back({index.Integer<Int16>(), node.At("name").Text(), node.NumberOr("level", 0.0)});
+        project.stories.push_back({index.Integer<Int16>(), node.At("name").Text(), ModelValueOr(node, "level", 0.0)});
         RefuseRepeated(indexes, project.stories.back().index, index, "story with this index");
     }
 }
@@ -104,6 +108,7 @@ void ReadDatabases(const JsonTextField& nodes, Project& project)
     project.databases.clear();
     GuidSet ids;
     for (const JsonTextField& node : nodes.Elements()) {
+        node.RefuseUnknownMembers({"type", "id", "name", "referenceId"});
         const JsonTextField type = node.At("type");
         const auto kind = static_cast<DatabaseType>(type.Integer<Int32>());
         const bool first = project.databases.empty();
@@ -129,8 +134,18 @@ void RefuseOpeningsWithoutWall(const std::vector<JsonTextField>& walls, const Pr
     }
 }
 
-// Library parts are checked only when the project names its libraries; otherwise they come with the
-// library the add-on adds.
+// Every element has its head's fields; an object its own, the others theirs.
+void RefuseUnknownElementFields(const JsonTextField& node, API_ElemTypeID type)
+{
+    std::vector<std::string_view> known{"type", "guid", "layer", "story", "database", "id"};
+    if (type == API_ObjectID)
+        known.insert(known.end(), std::begin(kObjectFields), std::end(kObjectFields));
+    const std::vector<std::string_view> hostFields = HostElementFields(type);
+    known.insert(known.end(), hostFields.begin(), hostFields.end());
+    node.RefuseUnknownMembers(known);
+}
+
+// An object whose part no library holds is kept as it is, as the host keeps a missing part.
 void ReadElements(const JsonTextField& nodes, Project& project)
 {
     const std::vector<JsonTextField> elements = nodes.Elements();
@@ -144,10 +159,10 @@ void ReadElements(const JsonTextField& nodes, Project& project)
         if (!IsElementType(type.Integer<Int32>()))
             type.Refuse("not an element type: 1 wall, 4 window, 5 door, 6 object or 8 slab");
         element.head.typeID = static_cast<API_ElemTypeID>(type.Integer<Int32>());
+        RefuseUnknownElementFields(node, element.head.typeID);
         const JsonTextField guid = node.At("guid");
         element.head.guid = GuidOf(guid);
-        if (!guids.insert(element.head.guid).second)
-            guid.Refuse("a second element with this GUID");
+        RefuseRepeated(guids, element.head.guid, guid, "element with this GUID");
         element.head.layer = Int16{1};
         if (const auto layer = node.Find("layer")) {
             element.head.layer = layer->Integer<Int16>();
@@ -167,11 +182,8 @@ void ReadElements(const JsonTextField& nodes, Project& project)
                 database->Refuse("no database has this id");
         }
         element.elementId = Host::FromUtf8(node.TextOr("id", ""));
-        if (element.head.typeID == API_ObjectID) {
+        if (element.head.typeID == API_ObjectID)
             element.object = ObjectFromJson(node);
-            if (!project.libraries.empty() && project.PartIndexOf(element.object) == 0)
-                (node.Has("part") ? node.At("part") : node).Refuse("no library of the project holds this part");
-        }
         HostElementFromJson(node, element);
         if (element.head.typeID == API_WindowID || element.head.typeID == API_DoorID)
             openingWalls.push_back(node.At("wall"));
@@ -182,6 +194,8 @@ void ReadElements(const JsonTextField& nodes, Project& project)
 
 Project FromJson(const JsonTextField& root, const std::filesystem::path& projectFolder)
 {
+    root.RefuseUnknownMembers(
+        {"layers", "stories", "databases", "elements", "libraries", "currentDatabase", "currentStory"});
     Project project = Project::Empty();
     if (const auto layers = root.Find("layers"))
         ReadLayers(*layers, project);
@@ -228,7 +242,11 @@ Project LoadProject(const std::filesystem::path& file)
 
 void SaveProject(const Project& project, const std::filesystem::path& file)
 {
-    const std::string text = ProjectText(project);
+    std::error_code noFolder;
+    const std::filesystem::path folder = std::filesystem::absolute(file, noFolder).parent_path();
+    if (noFolder)
+        throw ProjectSaveError("cannot find the folder of project file " + file.string());
+    const std::string text = ProjectText(project, folder);
     std::ofstream out(file, std::ios::binary);
     if (!out.write(text.data(), static_cast<std::streamsize>(text.size())))
         throw ProjectSaveError("cannot write project file " + file.string());

@@ -6,6 +6,7 @@
 
 #include "JsonWriter.hpp"
 #include "Model/HostElementJson.hpp"
+#include "Model/ModelRange.hpp"
 #include "Model/ProjectFile.hpp"
 #include "ParameterJson.hpp"
 
@@ -67,9 +68,24 @@ void RefuseRepeated(const std::vector<Entry>& list, const Entry& entry, Key key,
         RefuseSave(std::string("a second ") + what);
 }
 
+// A library as a saved file names it: relative to the file's folder (an absolute path), so that the
+// project opens again wherever it is moved together with its libraries.
+std::string SavedLibraryLocation(const std::filesystem::path& location, const std::filesystem::path& folder)
+{
+    std::error_code baseError;
+    std::error_code libraryError;
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, baseError);
+    const std::filesystem::path library = std::filesystem::weakly_canonical(location, libraryError);
+    const std::filesystem::path relative = library.lexically_relative(base);
+    return (baseError || libraryError || relative.empty() ? location : relative).generic_string();
+}
+
 class ProjectWriter {
 public:
-    ProjectWriter(const Project& project, std::string& text) : project_(project), writer_(text) {}
+    ProjectWriter(const Project& project, const std::filesystem::path& folder, std::string& text)
+        : project_(project), folder_(folder), writer_(text)
+    {
+    }
 
     void Write()
     {
@@ -80,7 +96,7 @@ public:
         writer_.Key("libraries");
         writer_.BeginArray();
         for (const Library& library : project_.libraries)
-            writer_.Text(library.location.string());
+            writer_.Text(SavedLibraryLocation(library.location, folder_));
         writer_.EndArray();
         writer_.Key("currentDatabase");
         writer_.Guid(project_.currentDatabase);
@@ -131,6 +147,8 @@ private:
         writer_.BeginArray();
         for (const Story& story : project_.stories) {
             RefuseRepeated(project_.stories, story, [](const Story& s) { return s.index; }, "story with one index");
+            if (!InModelRange(story.level))
+                RefuseSave("a story's level lies beyond the model's range");
             writer_.BeginObject();
             writer_.Key("index");
             writer_.Integer(story.index);
@@ -178,6 +196,8 @@ private:
             RefuseSave(ElementName(element) + " is on no story of the project");
         if (project_.FindDatabase(element.database) == nullptr)
             RefuseSave(ElementName(element) + " is in no database of the project");
+        if (!InModelRange(element))
+            RefuseSave(ElementName(element) + " lies beyond the model's range");
         const API_ElemTypeID type = element.head.typeID;
         if (type == API_WindowID || type == API_DoorID) {
             const Element* wall = project_.FindElement(element.opening.wall);
@@ -281,6 +301,7 @@ private:
     }
 
     const Project& project_;
+    const std::filesystem::path& folder_;
     JsonWriter writer_;
     const LibraryPart* lastPart_ = nullptr;
     std::string lastPartId_;
@@ -288,11 +309,11 @@ private:
 
 }  // namespace
 
-std::string ProjectText(const Project& project)
+std::string ProjectText(const Project& project, const std::filesystem::path& folder)
 {
     std::string text;
     try {
-        ProjectWriter(project, text).Write();
+        ProjectWriter(project, folder, text).Write();
     } catch (const JsonWriteError& error) {
         RefuseSave(error.what());
     }

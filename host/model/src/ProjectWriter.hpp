@@ -7,6 +7,7 @@
 // plan as its database; an object's zero position, level and angle, its sizes 1 and its mirroring
 // when off; and every parameter whose value is, bit for bit, the default its library part declares.
 
+#include <filesystem>
 #include <string>
 
 #include "Model/Project.hpp"
@@ -15,7 +16,8 @@ namespace Model {
 
 // Refuses (ProjectSaveError) a project that would not load again: a value JSON cannot hold, two
 // layers, stories, databases or elements under one key, an element that names no layer, story or
-// database of the project, a window or door in no wall.
-std::string ProjectText(const Project& project);
+// database of the project or lies beyond the model's range, a window or door in no wall.
+// Libraries are named relative to the folder the file is saved in, where they can be.
+std::string ProjectText(const Project& project, const std::filesystem::path& folder);
 
 }  // namespace Model

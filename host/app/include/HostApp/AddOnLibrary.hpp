@@ -14,13 +14,14 @@ public:
 
 class AddOnLibrary final : public AddOnModule {
 public:
-    explicit AddOnLibrary(std::filesystem::path file);
+    // Opens the file, a path relative to the current folder or absolute.
+    explicit AddOnLibrary(const std::filesystem::path& file);
     ~AddOnLibrary() override;
     AddOnLibrary(const AddOnLibrary&) = delete;
     AddOnLibrary& operator=(const AddOnLibrary&) = delete;
 
     const std::filesystem::path& File() const override { return file_; }
-    GSErrCode GetExportedFuncAddrs(API_ExportRecord& record) const override;
+    GSErrCode GetExportedFuncAddrs(const API_ExportRecord*& record) const override;
     GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable& table) const override;
     GSResModule ResourceModule() const override;
 

@@ -11,6 +11,9 @@
 // - any element: "links", the GUIDs of the elements linked from it, and "observed": true when the
 //   add-on's element observer hears of its changes.
 
+#include <string_view>
+#include <vector>
+
 #include "Model/JsonField.hpp"
 #include "Model/JsonText.hpp"
 #include "Model/Project.hpp"
@@ -19,11 +22,13 @@ namespace Model {
 
 class JsonWriter;
 
-// A polygon as the project file writes it, from a JsonField or a JsonTextField; refuses one that
-// does not hold together.
-template <class Field>
-Polygon PolygonFromJson(const Field& node);
-// Refuse a value of the wrong kind, and a polygon that does not hold together.
+// A polygon as the project file writes it, for a session's edit: refuses one that does not hold
+// together and leaves its values to the host's edit.
+Polygon PolygonFromJson(const JsonField& node);
+// The fields HostElementFromJson reads for an element of the type.
+std::vector<std::string_view> HostElementFields(API_ElemTypeID type);
+// Refuse a value of the wrong kind, a coordinate or length beyond the model's range, an arc of a full
+// turn or more, and a polygon that does not hold together.
 void HostElementFromJson(const JsonTextField& node, Element& element);
 // Writes the element's own fields as members of its object.
 void WriteHostElement(const Element& element, JsonWriter& writer);

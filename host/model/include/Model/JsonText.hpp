@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,12 @@ public:
     std::vector<JsonTextField> Elements(std::optional<std::size_t> count = std::nullopt) const;
     std::vector<JsonTextField> Elements(std::size_t least, std::size_t most) const;
     std::vector<std::pair<std::string_view, JsonTextField>> Members() const;
+    // Refuses the first member of an object that is none of the known fields.
+    void RefuseUnknownMembers(std::span<const std::string_view> known) const;
+    void RefuseUnknownMembers(std::initializer_list<std::string_view> known) const
+    {
+        RefuseUnknownMembers(std::span<const std::string_view>(known.begin(), known.size()));
+    }
 
     std::int64_t IntegerWithin(std::int64_t min, std::int64_t max) const;
     template <std::integral T>
