@@ -161,13 +161,38 @@ bool ScanKey(std::string_view text, std::size_t& at)
     return true;
 }
 
+// A set of bytes that a walk stops at.
+class ByteSet {
+public:
+    constexpr explicit ByteSet(std::string_view bytes)
+    {
+        for (const char byte : bytes)
+            member_[static_cast<unsigned char>(byte)] = true;
+    }
+    bool Contains(char byte) const { return member_[static_cast<unsigned char>(byte)]; }
+    // The first byte of the set from `at` on; a checked text always has one where it is looked for.
+    std::size_t Next(std::string_view text, std::size_t at) const
+    {
+        while (!member_[static_cast<unsigned char>(text[at])])
+            ++at;
+        return at;
+    }
+
+private:
+    bool member_[256] = {};
+};
+
+constexpr ByteSet kTextEnds("\"\\");
+constexpr ByteSet kContainerBytes("\"{}[]");
+constexpr ByteSet kScalarEnds(" \t\n\r,}]");
+
 std::size_t SkipText(std::string_view text, std::size_t at)
 {
     for (++at;; ++at) {
-        if (text[at] == '\\')
-            ++at;
-        else if (text[at] == '"')
+        at = kTextEnds.Next(text, at);
+        if (text[at] == '"')
             return at + 1;
+        ++at;
     }
 }
 
@@ -280,12 +305,14 @@ std::size_t SkipValue(std::string_view text, std::size_t at)
     if (lead == '"')
         return SkipText(text, at);
     if (lead != '{' && lead != '[') {
-        while (at < text.size() && !IsSpace(text[at]) && text[at] != ',' && text[at] != '}' && text[at] != ']')
+        // A number or a word; only the root value ends at the text's end instead.
+        while (at < text.size() && !kScalarEnds.Contains(text[at]))
             ++at;
         return at;
     }
     std::size_t depth = 0;
     for (;;) {
+        at = kContainerBytes.Next(text, at);
         const char c = text[at];
         if (c == '"') {
             at = SkipText(text, at);
@@ -294,7 +321,7 @@ std::size_t SkipValue(std::string_view text, std::size_t at)
         ++at;
         if (c == '{' || c == '[')
             ++depth;
-        else if ((c == '}' || c == ']') && --depth == 0)
+        else if (--depth == 0)
             return at;
     }
 }

@@ -143,12 +143,14 @@ const std::vector<JsonText::Member>& JsonText::MembersOf(std::size_t start) cons
     return object.members;
 }
 
-std::vector<std::size_t> JsonText::ValuesOf(std::size_t start) const
+std::vector<JsonTextField> JsonText::ValuesOf(std::size_t start) const
 {
-    std::vector<std::size_t> values;
+    constexpr std::size_t kUsualLength = 8;
+    std::vector<JsonTextField> values;
+    values.reserve(kUsualLength);
     std::size_t at = SkipSpace(text_, start + 1);
     while (text_[at] != ']') {
-        values.push_back(at);
+        values.push_back(JsonTextField(*this, at));
         at = SkipSpace(text_, SkipValue(text_, at));
         if (text_[at] == ',')
             at = SkipSpace(text_, at + 1);
@@ -235,15 +237,11 @@ std::vector<JsonTextField> JsonTextField::Elements(std::size_t least, std::size_
 {
     if (!IsArray())
         Refuse("not an array");
-    const std::vector<std::size_t> values = text_->ValuesOf(at_);
+    std::vector<JsonTextField> values = text_->ValuesOf(at_);
     if (values.size() < least || values.size() > most)
         Refuse(least == most ? "not an array of " + std::to_string(least) + " values"
                              : "not an array of " + std::to_string(least) + " to " + std::to_string(most) + " values");
-    std::vector<JsonTextField> elements;
-    elements.reserve(values.size());
-    for (const std::size_t value : values)
-        elements.push_back(JsonTextField(*text_, value));
-    return elements;
+    return values;
 }
 
 std::vector<std::pair<std::string_view, JsonTextField>> JsonTextField::Members() const

@@ -92,8 +92,10 @@ ParameterValue ParameterValueFromJson(const Field& node, std::string_view form)
     if (values.empty())
         return form == "texts" ? ParameterValue{TextArray{}} : ParameterValue{NumberArray{}};
     // A flat array is one row; the first value of the first row says whether it holds texts.
-    const std::vector<Field> firstRow = values.front().IsArray() ? values.front().Elements() : values;
-    if (!firstRow.empty() && firstRow.front().IsText())
+    const bool rows = values.front().IsArray();
+    const std::vector<Field> firstRow = rows ? values.front().Elements() : std::vector<Field>{};
+    const std::vector<Field>& firstCells = rows ? firstRow : values;
+    if (!firstCells.empty() && firstCells.front().IsText())
         return ArrayFromValues<TextArray>(values, TextOf<Field>);
     return ArrayFromValues<NumberArray>(values, NumberOf<Field>);
 }

@@ -54,7 +54,7 @@ private:
     // The members of the object at `start`, the last of two with one key only. An element's members
     // are asked for many times in a row, so the last few objects indexed are kept.
     const std::vector<Member>& MembersOf(std::size_t start) const;
-    std::vector<std::size_t> ValuesOf(std::size_t start) const;
+    std::vector<JsonTextField> ValuesOf(std::size_t start) const;
     std::string_view KeyAt(std::size_t& at) const;
     std::string PathTo(std::size_t offset) const;
     std::string ShownAt(std::size_t offset) const;
