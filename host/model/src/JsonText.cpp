@@ -38,13 +38,16 @@ double DoubleOf(std::string_view number)
 // exactly. Nullopt for a number that is no such integer.
 std::optional<std::int64_t> IntegerOf(std::string_view number)
 {
-    const char* end = number.data() + number.size();
+    const auto whole = [&](auto& value) {
+        const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+        return read.ec == std::errc() && read.ptr == number.data() + number.size();
+    };
     if (number.find_first_of(".eE") == std::string_view::npos) {
         std::int64_t integer = 0;
-        if (std::from_chars(number.data(), end, integer).ptr == end)
+        if (whole(integer))
             return integer;
         std::uint64_t natural = 0;
-        if (number.front() != '-' && std::from_chars(number.data(), end, natural).ptr == end) {
+        if (number.front() != '-' && whole(natural)) {
             if (!std::in_range<std::int64_t>(natural))
                 return std::nullopt;
             return static_cast<std::int64_t>(natural);
