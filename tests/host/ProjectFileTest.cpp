@@ -172,6 +172,10 @@ TEST(ProjectFile, WritesNothingThatWouldNotLoadAgain)
         changed([](Model::Project& p) { p.elements.push_back(p.elements.front()); }),
         changed([](Model::Project& p) { p.layers.push_back(p.layers.front()); }),
         changed([&](Model::Project& p) { p.FindElement(rebar)->elementId = std::u16string(1, u'\xD800'); }),
+        changed([&](Model::Project& p) { p.FindElement(rebar)->head.layer = 9; }),
+        changed([&](Model::Project& p) { p.FindElement(rebar)->object.position.x = 1e6; }),
+        changed([](Model::Project& p) { p.layers.front().name = "\xC3"; }),
+        changed([](Model::Project& p) { p.currentStory = 9; }),
     };
     for (const Model::Project& project : unsaved) {
         EXPECT_THROW(Model::SaveProject(project, folder.Path() / "unsaved.json"), Model::ProjectSaveError);

@@ -51,7 +51,8 @@ std::optional<API_Guid> WrittenGuid(std::string_view text)
 template <class Field>
 API_Guid GuidOf(const Field& node)
 {
-    const std::string text = node.Text();
+    std::string scratch;
+    const std::string_view text = node.TextView(scratch);
     if (const auto written = WrittenGuid(text))
         return *written;
     const auto guid = GS::Guid::FromText(text);

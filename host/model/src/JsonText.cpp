@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "JsonSyntax.hpp"
@@ -72,13 +73,25 @@ std::string CutText(std::string_view text)
     return shown.substr(0, kShown) + "...";
 }
 
+std::unique_ptr<char[]> CopyOf(std::string_view text)
+{
+    auto bytes = std::make_unique_for_overwrite<char[]>(text.size());
+    std::memcpy(bytes.get(), text.data(), text.size());
+    return bytes;
+}
+
 }  // namespace
 
-JsonText::JsonText(std::string text) : text_(std::move(text))
+JsonText::JsonText(std::string_view text) : JsonText(CopyOf(text), text.size())
+{
+}
+
+JsonText::JsonText(std::unique_ptr<char[]> bytes, std::size_t size)
+    : bytes_(std::move(bytes)), text_(bytes_.get(), size)
 {
     if (!IsStrictJson(text_, static_cast<std::size_t>(kJsonDepthLimit))) {
         // The document reader says where and why; it refuses what the check refuses.
-        ParseJson(text_);
+        ParseJson(std::string(text_));
         throw JsonValueError("", "", "not JSON");
     }
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -98,10 +111,11 @@ JsonText JsonText::FromFile(const std::filesystem::path& file, std::uintmax_t si
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw RefusedFile(file, "cannot be opened");
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(size)) || in.peek() != std::ifstream::traits_type::eof())
+    // Read into bytes that are not cleared first, as a project file can take a good part of the memory.
+    auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+    if (!in.read(bytes.get(), static_cast<std::streamsize>(size)) || in.peek() != std::ifstream::traits_type::eof())
         throw RefusedFile(file, "changed while it was read");
-    return JsonText(std::move(text));
+    return JsonText(std::move(bytes), static_cast<std::size_t>(size));
 }
 
 JsonTextField JsonText::Root() const { return JsonTextField(*this, root_); }
@@ -109,7 +123,7 @@ JsonTextField JsonText::Root() const { return JsonTextField(*this, root_); }
 std::string_view JsonText::KeyAt(std::size_t& at) const
 {
     const std::size_t end = SkipValue(text_, at);
-    const std::string_view quoted = std::string_view(text_).substr(at + 1, end - at - 2);
+    const std::string_view quoted = text_.substr(at + 1, end - at - 2);
     at = SkipSpace(text_, SkipSpace(text_, end) + 1);
     if (quoted.find('\\') == std::string_view::npos)
         return quoted;
@@ -203,7 +217,7 @@ std::string JsonText::PathTo(std::size_t offset) const
 std::string JsonText::ShownAt(std::size_t offset) const
 {
     constexpr std::size_t kParsedLimit = 1 << 20;
-    const std::string_view value = std::string_view(text_).substr(offset, SkipValue(text_, offset) - offset);
+    const std::string_view value = text_.substr(offset, SkipValue(text_, offset) - offset);
     return value.size() > kParsedLimit ? CutText(value) : ShownValue(nlohmann::json::parse(value));
 }
 

@@ -45,12 +45,8 @@ Array ArrayFromValues(const std::vector<Field>& values, Read read)
 template <class Field>
 std::u16string TextOf(const Field& cell)
 {
-    if constexpr (std::is_same_v<Field, JsonTextField>) {
-        std::string scratch;
-        return Host::FromUtf8(cell.TextView(scratch));
-    } else {
-        return Host::FromUtf8(cell.Text());
-    }
+    std::string scratch;
+    return Host::FromUtf8(cell.TextView(scratch));
 }
 
 template <class Field>

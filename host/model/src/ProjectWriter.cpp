@@ -98,6 +98,10 @@ public:
         for (const Library& library : project_.libraries)
             writer_.Text(SavedLibraryLocation(library.location, folder_));
         writer_.EndArray();
+        if (project_.FindDatabase(project_.currentDatabase) == nullptr)
+            RefuseSave("the current database is none of the project's");
+        if (project_.FindStory(project_.currentStory) == nullptr)
+            RefuseSave("the current story is none of the project's");
         writer_.Key("currentDatabase");
         writer_.Guid(project_.currentDatabase);
         writer_.Key("currentStory");

@@ -16,7 +16,8 @@ namespace Model {
 
 // Refuses (ProjectSaveError) a project that would not load again: a value JSON cannot hold, two
 // layers, stories, databases or elements under one key, an element that names no layer, story or
-// database of the project or lies beyond the model's range, a window or door in no wall.
+// database of the project or lies beyond the model's range, a window or door in no wall, a current
+// database or story the project does not have.
 // Libraries are named relative to the folder the file is saved in, where they can be.
 std::string ProjectText(const Project& project, const std::filesystem::path& folder);
 

@@ -64,6 +64,8 @@ public:
     double Number() const;
     bool Boolean() const;
     std::string Text() const;
+    // The text without a copy (the scratch is there for readers that need one).
+    std::string_view TextView(std::string& scratch) const;
 
     // The member read as above, or the fallback when the object lacks it.
     template <std::integral T>

@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,7 +29,7 @@ class JsonTextField;
 class JsonText {
 public:
     // Throws JsonValueError for text that is not JSON nested at most kJsonDepthLimit levels deep.
-    explicit JsonText(std::string text);
+    explicit JsonText(std::string_view text);
     // The text of a regular file of at most `sizeLimit` bytes; RefusedFile when it cannot be read.
     static JsonText FromFile(const std::filesystem::path& file, std::uintmax_t sizeLimit);
 
@@ -59,7 +60,11 @@ private:
     std::string PathTo(std::size_t offset) const;
     std::string ShownAt(std::size_t offset) const;
 
-    std::string text_;
+    // The text without a copy of its own: the bytes as read.
+    JsonText(std::unique_ptr<char[]> bytes, std::size_t size);
+
+    std::unique_ptr<char[]> bytes_;
+    std::string_view text_;
     std::size_t root_ = 0;
     mutable std::deque<std::string> escapedKeys_;  // the keys that needed unescaping
     mutable IndexedObject indexed_[4];
