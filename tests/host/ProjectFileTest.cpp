@@ -226,8 +226,10 @@ void ExpectSameProject(const Model::Project& loaded, const Model::Project& saved
         const double asSaved[] = {theirs.object.position.x, theirs.object.position.y, theirs.object.level,
                                       theirs.object.angle,      theirs.object.a,          theirs.object.b};
         EXPECT_TRUE(std::equal(std::begin(placed), std::end(placed), std::begin(asSaved), SameBits)) << where;
-        const Model::ParameterList parameters = loaded.ParametersOf(mine);
-        const Model::ParameterList savedParameters = saved.ParametersOf(theirs);
+        Model::ParameterList scratch;
+        Model::ParameterList savedScratch;
+        const Model::ParameterList& parameters = loaded.ReadParameters(mine, scratch);
+        const Model::ParameterList& savedParameters = saved.ReadParameters(theirs, savedScratch);
         ASSERT_EQ(parameters.size(), savedParameters.size()) << where;
         for (std::size_t p = 0; p < parameters.size(); ++p) {
             EXPECT_EQ(parameters[p].name, savedParameters[p].name) << where;
