@@ -131,7 +131,8 @@ const bool kRegistered = [] {
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(std::max(1, 100'000 / rebars))
                 ->Repetitions(3)
-                ->ReportAggregatesOnly(true);
+                // Each repetition goes to a file the benchmark writes (--benchmark_out), for its range.
+                ->DisplayAggregatesOnly(true);
         }
     }
     return true;
