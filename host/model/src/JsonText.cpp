@@ -300,6 +300,62 @@ double JsonTextField::Number() const
     return DoubleOf(NumberAt(text_->text_, at_));
 }
 
+bool JsonTextField::NumberRows(std::vector<double>& values, std::size_t& rows, std::size_t& columns) const
+{
+    const std::string_view text = text_->text_;
+    const std::size_t kept = values.size();
+    const auto refused = [&] {
+        values.resize(kept);
+        return false;
+    };
+    // The numbers of one flat array from its opening bracket; `at` ends past its closing one.
+    const auto row = [&](std::size_t& at) {
+        std::size_t count = 0;
+        at = SkipSpace(text, at + 1);
+        while (text[at] != ']') {
+            if (text[at] != '-' && (text[at] < '0' || text[at] > '9'))
+                return std::optional<std::size_t>();
+            const std::string_view number = NumberAt(text, at);
+            values.push_back(DoubleOf(number));
+            ++count;
+            at = SkipSpace(text, at + number.size());
+            if (text[at] == ',')
+                at = SkipSpace(text, at + 1);
+        }
+        ++at;
+        return std::optional<std::size_t>(count);
+    };
+    std::size_t at = SkipSpace(text, at_ + 1);
+    if (!IsArray() || text[at] == ']')
+        return false;
+    if (text[at] != '[') {
+        at = at_;
+        const std::optional<std::size_t> flat = row(at);
+        if (!flat)
+            return refused();
+        rows = 1;
+        columns = *flat;
+        return true;
+    }
+    std::size_t count = 0;
+    std::optional<std::size_t> width;
+    while (text[at] != ']') {
+        if (text[at] != '[')
+            return refused();
+        const std::optional<std::size_t> cells = row(at);
+        if (!cells || (width && *cells != *width))
+            return refused();
+        width = cells;
+        ++count;
+        at = SkipSpace(text, at);
+        if (text[at] == ',')
+            at = SkipSpace(text, at + 1);
+    }
+    rows = count;
+    columns = *width;
+    return true;
+}
+
 bool JsonTextField::Boolean() const
 {
     if (Lead() != 't' && Lead() != 'f')

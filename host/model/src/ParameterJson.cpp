@@ -84,6 +84,16 @@ ParameterValue ParameterValueFromJson(const Field& node, std::string_view form)
         return TextOf(node);
     if (!node.IsArray())
         node.Refuse("not a parameter value");
+    if constexpr (std::is_same_v<Field, JsonTextField>) {
+        NumberArray numbers;
+        std::size_t rows = 0;
+        std::size_t columns = 0;
+        if (node.NumberRows(numbers.values, rows, columns)) {
+            numbers.rows = static_cast<Int32>(rows);
+            numbers.columns = static_cast<Int32>(columns);
+            return numbers;
+        }
+    }
     const std::vector<Field> values = node.Elements();
     if (values.empty())
         return form == "texts" ? ParameterValue{TextArray{}} : ParameterValue{NumberArray{}};

@@ -101,6 +101,10 @@ public:
         return static_cast<T>(IntegerWithin(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     }
     double Number() const;
+    // The numbers of an array of equal rows of numbers, or of a flat array of numbers (one row), row
+    // by row in one walk; false, with `values` as it was, for any other value. A reader of many such
+    // arrays takes them so and leaves the others to Elements and its refusals.
+    bool NumberRows(std::vector<double>& values, std::size_t& rows, std::size_t& columns) const;
     bool Boolean() const;
     std::string Text() const;
     // The text without a copy when it holds no escapes; else unescaped into `scratch`.
