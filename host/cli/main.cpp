@@ -77,6 +77,7 @@ int Run(const Options& options)
         Model::SaveProject(host.Project(), *options.saveAs);
     if (options.preferences)
         HostSim::SavePreferences(*options.preferences, host.preferences);
+    host.ReleaseAtExit();
     return asWritten ? 0 : kNotAsWritten;
 }
 
