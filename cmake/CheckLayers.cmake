@@ -2,7 +2,8 @@
 # fails on an include that goes against the layers: a folder of Src/ may include only folders below
 # it, never one beside or above it; the kit, which every deliverable links, includes nothing from
 # Src/; and the libraries' public headers include nothing of the host's interface above them nor of
-# the stand-in machinery.
+# the stand-in machinery. An include that starts with "./" or "../" is read as the folder it names,
+# relative to the including file.
 #
 #   cmake -D SOURCE_ROOT=<project> -P CheckLayers.cmake
 
@@ -34,6 +35,28 @@ function(includes_of file out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
+# The add-on folder an include names, relative to Src/: its first folder, or for a path starting
+# with "./" or "../" the folder it reaches from the including file's folder (empty when that lies
+# outside Src/). A bare file name names no folder.
+function(folder_named including_dir included out)
+  if(included MATCHES "^\\.\\.?/")
+    set(reached "${including_dir}/${included}")
+    cmake_path(NORMAL_PATH reached)
+    cmake_path(IS_PREFIX SOURCE_ROOT_SRC "${reached}" NORMALIZE inside)
+    if(NOT inside)
+      set(${out} "" PARENT_SCOPE)
+      return()
+    endif()
+    cmake_path(RELATIVE_PATH reached BASE_DIRECTORY "${SOURCE_ROOT_SRC}")
+    string(REGEX MATCH "^[^/]+/" target "${reached}")
+  else()
+    string(REGEX MATCH "^[^/]+/" target "${included}")
+  endif()
+  string(REGEX REPLACE "/$" "" target "${target}")
+  set(${out} "${target}" PARENT_SCOPE)
+endfunction()
+
+set(SOURCE_ROOT_SRC "${SOURCE_ROOT}/Src")
 set(violations "")
 
 file(GLOB_RECURSE addon_files RELATIVE "${SOURCE_ROOT}/Src" "${SOURCE_ROOT}/Src/*.cpp" "${SOURCE_ROOT}/Src/*.hpp")
@@ -46,9 +69,10 @@ foreach(file IN LISTS addon_files)
     continue()
   endif()
   includes_of("${SOURCE_ROOT}/Src/${file}" included_files)
+  get_filename_component(file_dir "${SOURCE_ROOT}/Src/${file}" DIRECTORY)
   foreach(included IN LISTS included_files)
-    string(REGEX MATCH "^[^/]+" target "${included}")
-    if(target STREQUAL folder OR NOT DEFINED RANK_${target} OR NOT included MATCHES "/")
+    folder_named("${file_dir}" "${included}" target)
+    if(target STREQUAL folder OR NOT DEFINED RANK_${target})
       continue()
     endif()
     if(NOT RANK_${target} GREATER RANK_${folder})
@@ -60,9 +84,10 @@ endforeach()
 file(GLOB_RECURSE kit_files RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/host/kit/*.cpp" "${SOURCE_ROOT}/host/kit/*.hpp")
 foreach(file IN LISTS kit_files)
   includes_of("${SOURCE_ROOT}/${file}" included_files)
+  get_filename_component(file_dir "${SOURCE_ROOT}/${file}" DIRECTORY)
   foreach(included IN LISTS included_files)
-    string(REGEX MATCH "^[^/]+" target "${included}")
-    if(included MATCHES "/" AND DEFINED RANK_${target})
+    folder_named("${file_dir}" "${included}" target)
+    if(DEFINED RANK_${target})
       list(APPEND violations "${file}: the kit includes ${included} from the add-on")
     endif()
   endforeach()

@@ -9,8 +9,9 @@
 // - {"delete": [GUID, ...]}
 // - {"print parameters": {"element": GUID, "names": ["et_coords", ...]}}, or with "linked from": GUID
 //   the parameters of every element linked from that one
-// An edit the host refuses (the element on a locked layer, or of another type) is printed as
-// unanswered.
+// An edit the host refuses (the element on a locked layer, or of another type, or a coordinate,
+// length or vector beyond the model's range of 100 km either way, or an arc of a full turn) is printed
+// as unanswered.
 
 #include <optional>
 #include <string_view>

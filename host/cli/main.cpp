@@ -13,6 +13,7 @@
 
 #include "HostApp/Application.hpp"
 #include "HostApp/FreshFolder.hpp"
+#include "HostApp/MissingParts.hpp"
 #include "Model/ProjectFile.hpp"
 #include "PreferenceStore.hpp"
 #include "SessionPlayer.hpp"
@@ -69,6 +70,8 @@ int Run(const Options& options)
     Host::Runtime::Get().journal.SetListener(
         [](const Host::JournalEntry& entry) { std::cout << entry.kind << ": " << entry.text << '\n'; });
     host.SetProject(std::move(project));
+    if (!host.Project().libraries.empty())
+        Host::ReportObjectsWithoutPart(host.Project());
     if (!host.Load(options.addOn))
         return kNotAsWritten;
     const bool asWritten = HostSim::PlaySession(host, steps);

@@ -21,8 +21,9 @@ TEST(EntryPoints, RunNothingBeforeTheHostHandsOverItsFunctionTable)
 {
     Host::Application host;
     const Host::AddOnLibrary library(Tests::DeliverablePath(Build::English22));
-    API_ExportRecord exports{};
-    ASSERT_EQ(library.GetExportedFuncAddrs(exports), NoError);
+    const API_ExportRecord* record = nullptr;
+    ASSERT_EQ(library.GetExportedFuncAddrs(record), NoError);
+    const API_ExportRecord& exports = *record;
 
     API_EnvirParams environment;
     environment.applicationCode = kApplicationArchitecture;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include "ACAPI.hpp"
 #include "AddOnExports.hpp"
 #include "HostApp/Application.hpp"
+#include "HostApp/StatedRecord.hpp"
 #include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
 
@@ -17,17 +20,22 @@ namespace {
 using Tests::Reports;
 
 // The linked add-on with a changed export record, as a build made against other headers hands it over.
+// The record is followed by bytes a newer build's record could append.
 class BuildWithRecord final : public Host::AddOnModule {
 public:
     BuildWithRecord(std::function<void(API_ExportRecord&)> change, int& tablesHandedOver)
         : change_(std::move(change)), tablesHandedOver_(tablesHandedOver)
     {
+        stated_.tail.fill(0xFF);
     }
     const std::filesystem::path& File() const override { return linked_.File(); }
-    GSErrCode GetExportedFuncAddrs(API_ExportRecord& record) const override
+    GSErrCode GetExportedFuncAddrs(const API_ExportRecord*& record) const override
     {
-        const GSErrCode error = linked_.GetExportedFuncAddrs(record);
-        change_(record);
+        const API_ExportRecord* own = nullptr;
+        const GSErrCode error = linked_.GetExportedFuncAddrs(own);
+        stated_.record = *own;
+        change_(stated_.record);
+        record = &stated_.record;
         return error;
     }
     GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable& table) const override
@@ -37,10 +45,18 @@ public:
     }
     GSResModule ResourceModule() const override { return linked_.ResourceModule(); }
 
+    static constexpr UInt32 kTailSize = 16;
+
 private:
+    struct RecordAndTail {
+        API_ExportRecord record;
+        std::array<UInt8, kTailSize> tail;
+    };
+
     Tests::LinkedAddOn linked_;
     std::function<void(API_ExportRecord&)> change_;
     int& tablesHandedOver_;
+    mutable RecordAndTail stated_{};
 };
 
 struct UnservableCase {
@@ -64,8 +80,8 @@ TEST_P(UnservableBuild, IsRefusedWithItsReasonAndNeverRuns)
 }
 
 const std::string kServed = "; this host serves versions 1 to " + std::to_string(kFunctionTableVersion);
-const std::string kRecordRead = " is not the version " + std::to_string(kExportRecordVersion) + " record of " +
-                                std::to_string(sizeof(API_ExportRecord)) + " bytes this host reads";
+const std::string kRecordRead =
+    " is shorter than the " + std::to_string(sizeof(API_ExportRecord)) + " bytes of the oldest record this host reads";
 
 INSTANTIATE_TEST_SUITE_P(
     Records, UnservableBuild,
@@ -75,14 +91,51 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](API_ExportRecord& r) { r.functionTableVersion = kFunctionTableVersion + 1; },
                                    "it was built for function table version " +
                                        std::to_string(kFunctionTableVersion + 1) + kServed},
-                    UnservableCase{"OtherRecordVersion",
-                                   [](API_ExportRecord& r) { r.version = kExportRecordVersion + 1; },
-                                   "its export record (version " + std::to_string(kExportRecordVersion + 1) + ", " +
-                                       std::to_string(sizeof(API_ExportRecord)) + " bytes)" + kRecordRead},
                     UnservableCase{"ShorterRecord", [](API_ExportRecord& r) { r.size = sizeof(API_ExportRecord) - 8; },
                                    "its export record (version " + std::to_string(kExportRecordVersion) + ", " +
                                        std::to_string(sizeof(API_ExportRecord) - 8) + " bytes)" + kRecordRead}),
     [](const testing::TestParamInfo<UnservableCase>& c) { return c.param.name; });
+
+TEST(HostBoundary, ANewerBuildsLongerRecordLoadsItsTailIgnored)
+{
+    Host::Application host;
+    int tablesHandedOver = 0;
+    const auto newer = [](API_ExportRecord& r) {
+        r.version = kExportRecordVersion + 1;
+        r.size = sizeof(API_ExportRecord) + BuildWithRecord::kTailSize;
+    };
+    ASSERT_TRUE(host.Load(std::make_unique<BuildWithRecord>(newer, tablesHandedOver)));
+    EXPECT_EQ(tablesHandedOver, 1);
+    EXPECT_EQ(host.AddOn().initializeResult, NoError);
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("load"),
+              std::vector<std::string>{"Tolvane_AC22_int.so built for host version 0x160001 (22000)"});
+}
+
+// A layout of two versions: the second appended one field.
+struct TwoVersionRecord {
+    UInt32 version;
+    UInt32 size;
+    Int32 first;
+    Int32 appended = -1;
+};
+struct ThirdVersionRecord {
+    TwoVersionRecord known;
+    Int64 appendedLater;
+};
+
+TEST(HostBoundary, AStatedRecordIsReadUpToItsSize)
+{
+    const TwoVersionRecord older{1, offsetof(TwoVersionRecord, appended), 7, 99};
+    const TwoVersionRecord readOlder = Host::ReadUpToStatedSize<TwoVersionRecord>(&older);
+    EXPECT_EQ(readOlder.first, 7);
+    EXPECT_EQ(readOlder.appended, -1) << "a field the older record lacks keeps its default";
+
+    const ThirdVersionRecord newer{{3, sizeof(ThirdVersionRecord), 7, 8}, 9};
+    const TwoVersionRecord readNewer = Host::ReadUpToStatedSize<TwoVersionRecord>(&newer);
+    EXPECT_EQ(readNewer.size, sizeof(ThirdVersionRecord));
+    EXPECT_EQ(readNewer.first, 7);
+    EXPECT_EQ(readNewer.appended, 8);
+}
 
 TEST(HostBoundary, TheKitRefusesATableThatLacksItsEntries)
 {

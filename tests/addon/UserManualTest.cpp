@@ -17,7 +17,7 @@ class AddOnInFolder final : public Host::AddOnModule {
 public:
     explicit AddOnInFolder(std::filesystem::path file) : file_(std::move(file)) {}
     const std::filesystem::path& File() const override { return file_; }
-    GSErrCode GetExportedFuncAddrs(API_ExportRecord& record) const override
+    GSErrCode GetExportedFuncAddrs(const API_ExportRecord*& record) const override
     {
         return linked_.GetExportedFuncAddrs(record);
     }

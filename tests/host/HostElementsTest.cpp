@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <numbers>
 
 #include "HostApp/Application.hpp"
 #include "HostApp/UserEdits.hpp"
@@ -172,6 +173,37 @@ TEST_F(UserEdits, AnElementOnALockedLayerIsNotEdited)
     EXPECT_FALSE(Host::DeleteElements(host, {wall}));
     EXPECT_FALSE(Host::SetSlabLevel(host, wall, 1));
     EXPECT_EQ(Of(project.Element(wall).wall.begin), XY(0, 0));
+}
+
+TEST_F(UserEdits, AnEditBeyondTheModelsRangeChangesNothingAndIsHeardOfByNoObserver)
+{
+    const API_Guid wall = project.AddWall({.begin = {0, 0}, .end = {5, 0}});
+    const API_Guid slab = project.AddSlab({.polygon = Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}})});
+    const API_Guid farWall = project.AddWall({.begin = {99'990, 0}, .end = {99'999, 0}});
+    for (const API_Guid& observed : {wall, slab, farWall})
+        project.Element(observed).observed = true;
+    const Model::Polygon fullTurn =
+        Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}}, {{1, 2, 2 * std::numbers::pi}});
+    const std::size_t elements = host.Project().elements.size();
+
+    EXPECT_FALSE(Host::MoveElements(host, {farWall}, {-1.5e5, 0})) << "a vector beyond the range, its result in it";
+    EXPECT_FALSE(Host::MoveElements(host, {wall, farWall}, {2, 0})) << "the far wall would leave the range";
+    EXPECT_FALSE(Host::SetWallEnd(host, wall, {0, -1e300}));
+    EXPECT_FALSE(Host::SetSlabLevel(host, slab, 1e6));
+    EXPECT_FALSE(Host::SetSlabPolygon(host, slab, fullTurn));
+    EXPECT_EQ(Host::AddWindow(host, wall, {.position = 2, .sill = 1, .width = 2e5, .height = 1}), APINULLGuid);
+
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(host.Project().elements.size(), elements);
+    EXPECT_EQ(Of(project.Element(wall).wall.begin), XY(0, 0));
+    EXPECT_EQ(Of(project.Element(wall).wall.end), XY(5, 0));
+    EXPECT_EQ(Of(project.Element(farWall).wall.begin), XY(99'990, 0));
+    EXPECT_EQ(project.Element(slab).slab.level, 0.0);
+    EXPECT_TRUE(project.Element(slab).slab.polygon.arcs.empty());
+
+    EXPECT_TRUE(Host::MoveElements(host, {farWall}, {1, 0})) << "the range's edge is in it";
+    EXPECT_TRUE(Host::SetSlabPolygon(host, slab, Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}},
+                                                                                   {{1, 2, -6.28}})));
 }
 
 }  // namespace

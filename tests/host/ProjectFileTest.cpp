@@ -6,6 +6,7 @@
 
 #include "HostSimRun.hpp"
 #include "Model/Guids.hpp"
+#include "Model/LibraryContainer.hpp"
 #include "Model/ProjectFile.hpp"
 #include "ObjectLibrary.hpp"
 #include "ProjectBuilder.hpp"
@@ -15,6 +16,12 @@ namespace {
 
 using Model::NumberArray;
 using Model::TextArray;
+
+std::string FileText(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 TEST(ProjectFile, KeepsObjectsAndTheLibraryListThroughASaveAndALoad)
 {
@@ -64,6 +71,25 @@ TEST(ProjectFile, KeepsObjectsAndTheLibraryListThroughASaveAndALoad)
     EXPECT_EQ(loaded.libraries[0].parts.size(), 9u) << "the container is read again";
 }
 
+TEST(ProjectFile, NamesLibrariesFromTheSavedFilesFolderSoTheProjectMovesWithThem)
+{
+    const Tests::TempFolder folder;
+    const std::filesystem::path first = folder.Path() / "first";
+    std::filesystem::create_directories(first / "libraries");
+    std::filesystem::copy_file(Tests::ShippedContainer(Tests::Build::English22), first / "libraries" / "Parts.lcf");
+    Model::Project project = Model::Project::Empty();
+    project.libraries.push_back(Model::LoadLibraryContainer(first / "libraries" / "Parts.lcf"));
+    std::filesystem::create_directory(first / "saved");
+    Model::SaveProject(project, first / "saved" / "project.json");
+    EXPECT_NE(FileText(first / "saved" / "project.json").find(R"("../libraries/Parts.lcf")"), std::string::npos);
+
+    std::filesystem::rename(first, folder.Path() / "moved");
+    const Model::Project moved = Model::LoadProject(folder.Path() / "moved" / "saved" / "project.json");
+    ASSERT_EQ(moved.libraries.size(), 1u);
+    EXPECT_EQ(moved.libraries[0].location,
+              std::filesystem::weakly_canonical(folder.Path() / "moved" / "libraries" / "Parts.lcf"));
+}
+
 TEST(ProjectFile, GivesAnObjectItsPartsDefaultsForWhatItLeavesOut)
 {
     const Tests::TempFolder folder;
@@ -92,12 +118,6 @@ TEST(ProjectFile, RefusesALibraryItCannotRead)
         << R"({"elements": [{"type": 6, "guid": "7A3E1B20-0000-4000-8000-000000000101",
         "parameters": {"ironType": [[1, 2], [3]]}}]})";
     EXPECT_THROW(Model::LoadProject(folder.Path() / "bad.json"), Model::ProjectFileError);
-}
-
-std::string FileText(const std::filesystem::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 // Saved once, loaded and saved again: the second file is the first, byte for byte.

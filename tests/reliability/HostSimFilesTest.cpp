@@ -119,14 +119,38 @@ const Refusal kRefusals[] = {
      [](json& p) { p["elements"][0]["layer"] = 9; },
      kGoodSession,
      {"/elements/0/layer: 9", "no layer has this index"}},
-    {"PartNoLibraryHolds",
-     [](json& p) {
-         p["libraries"] = {
-             (std::filesystem::path(TOLVANE_AC22_INT).parent_path() / "Quarn_Reinforcement.lcf").string()};
-         p["elements"][0]["part"] = "{11111111-2222-3333-4444-555555555555}-{00000000-0000-0000-0000-000000000000}";
-     },
+    // Coordinates and lengths beyond the model's range, and arcs of a full turn.
+    {"PositionBeyondTheModel",
+     [](json& p) { p["elements"][0]["position"][1] = -1e6; },
      kGoodSession,
-     {"/elements/0/part", "{11111111-2222-3333-4444-555555555555}", "no library of the project holds this part"}},
+     {"/elements/0/position/1: -1000000", "beyond the model's range of 100000 m"}},
+    {"WallHeightBeyondTheModel",
+     [](json& p) { p["elements"][12]["height"] = 1e300; },
+     kGoodSession,
+     {"/elements/12/height: 1e+300", "beyond the model's range"}},
+    {"SlabCornerBeyondTheModel",
+     [](json& p) { p["elements"][15]["polygon"]["coords"][3][0] = 1.7e308; },
+     kGoodSession,
+     {"/elements/15/polygon/coords/3/0", "beyond the model's range"}},
+    {"ArcOfAFullTurn",
+     [](json& p) { p["elements"][15]["polygon"]["arcs"][0][2] = -6.3; },
+     kGoodSession,
+     {"/elements/15/polygon/arcs/0/2: -6.3", "less than a full turn"}},
+    // Misspelt fields are refused, never read as missing ones.
+    {"MisspeltSlabField",
+     [](json& p) { p["elements"][15]["thicknes"] = 0.3; },
+     kGoodSession,
+     {"/elements/15/thicknes: 0.3", "not a field of this object"}},
+    {"FieldOfAnotherElementType",
+     [](json& p) { p["elements"][0]["thickness"] = 0.3; },
+     kGoodSession,
+     {"/elements/0/thickness: 0.3", "not a field"}},
+    {"MisspeltPolygonField",
+     [](json& p) { p["elements"][15]["polygon"]["arc"] = json::array(); },
+     kGoodSession,
+     {"/elements/15/polygon/arc", "not a field"}},
+    {"MisspeltLayerField", [](json& p) { p["layers"][1]["flag"] = 2; }, kGoodSession, {"/layers/1/flag: 2"}},
+    {"MisspeltProjectField", [](json& p) { p["librarys"] = json::array(); }, kGoodSession, {"/librarys: []"}},
     // Sessions that name what the project lacks, or steps the host does not know.
     {"SelectionTwice",
      nullptr,
@@ -162,6 +186,33 @@ TEST(HostSim, RefusesALibraryContainerNestedTooDeepNamingIt)
     EXPECT_NE(run.err.find("nested deeper than 256 levels"), std::string::npos) << run.err;
 }
 
+// An object of a part no library holds is kept, loaded and saved as it is, and named once, whether the
+// project names its libraries or the add-on adds the first one.
+TEST(HostSim, KeepsAnObjectWhosePartNoLibraryHoldsAndSaysSoOnce)
+{
+    constexpr const char* kForeignPart =
+        "{11111111-2222-3333-4444-555555555555}-{00000000-0000-0000-0000-000000000000}";
+    const std::string container =
+        (std::filesystem::path(TOLVANE_AC22_INT).parent_path() / "Quarn_Reinforcement.lcf").string();
+    for (const bool namesLibrary : {false, true}) {
+        const Tests::TempFolder folder;
+        json project = ExampleProject();
+        if (namesLibrary)
+            project["libraries"] = {container};
+        project["elements"][0]["part"] = kForeignPart;
+        const Tests::ProcessResult run = Tests::RunHostSim(
+            folder, project.dump(), R"({"steps": [{"menu": "Load library / start toolbar"}]})", {"--save", "saved.json"});
+        EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+        const std::string said = "library: no library holds the part of 1 object(s), kept as they are: "
+                                 "7A3E1B20-0000-4000-8000-000000000101\n";
+        EXPECT_EQ(run.out.find(said), run.out.rfind(said)) << "once: " << run.out;
+        EXPECT_NE(run.out.find(said), std::string::npos) << run.out;
+        const json saved = ReadJson(folder.Path() / "saved.json");
+        EXPECT_EQ(saved["elements"][0]["part"], kForeignPart);
+        EXPECT_EQ(saved["elements"][0]["parameters"], project["elements"][0]["parameters"]);
+    }
+}
+
 struct NotAsWritten {
     const char* name;
     std::string session;
@@ -190,6 +241,17 @@ const NotAsWritten kNotAsWritten[] = {
     {"InteractionLeftUnanswered",
      R"({"steps": [{"menu": "Load library / start toolbar"}, {"palette": {"click": "Cutting List"}}]})",
      "dialog 32510"},
+    {"MoveBeyondTheModel",
+     R"({"steps": [{"move": {"elements": ["7A3E1B20-0000-4000-8000-000000000401"], "by": [0, 1e300]}}]})",
+     "the host refused the edit: move"},
+    {"WindowBeyondTheModel",
+     R"({"steps": [{"add window": {"wall": "7A3E1B20-0000-4000-8000-000000000401", "position": 1, "sill": 0,
+                                   "width": 1e6, "height": 1}}]})",
+     "the host refused the edit: add window"},
+    {"SlabArcOfAFullTurn",
+     R"({"steps": [{"slab polygon": {"slab": "7A3E1B20-0000-4000-8000-000000000501",
+                    "polygon": {"coords": [[0, 0], [1, 0], [1, 1], [0, 0]], "ends": [4], "arcs": [[1, 2, 7]]}}}]})",
+     "the host refused the edit: slab polygon"},
     {"AnswerNeverAskedFor", R"({"steps": [{"answer": {"file": "cancel"}}]})", "1 queued answer(s) never asked for"},
 };
 

@@ -4,7 +4,10 @@
 
 namespace Tests {
 
-GSErrCode LinkedAddOn::GetExportedFuncAddrs(API_ExportRecord& record) const { return ::GetExportedFuncAddrs(&record); }
+GSErrCode LinkedAddOn::GetExportedFuncAddrs(const API_ExportRecord*& record) const
+{
+    return ::GetExportedFuncAddrs(&record);
+}
 
 GSErrCode LinkedAddOn::SetImportedFuncAddrs(const API_HostFunctionTable& table) const
 {

@@ -12,7 +12,7 @@ public:
     explicit LinkedAddOn(std::filesystem::path file = TOLVANE_AC22_INT) : file_(std::move(file)) {}
 
     const std::filesystem::path& File() const override { return file_; }
-    GSErrCode GetExportedFuncAddrs(API_ExportRecord& record) const override;
+    GSErrCode GetExportedFuncAddrs(const API_ExportRecord*& record) const override;
     GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable& table) const override;
     GSResModule ResourceModule() const override;
 

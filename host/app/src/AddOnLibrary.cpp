@@ -21,9 +21,9 @@ void* AddOnLibrary::Symbol(const char* name) const
     return symbol;
 }
 
-GSErrCode AddOnLibrary::GetExportedFuncAddrs(API_ExportRecord& record) const
+GSErrCode AddOnLibrary::GetExportedFuncAddrs(const API_ExportRecord*& record) const
 {
-    using Proc = GSErrCode(API_ExportRecord*);
+    using Proc = GSErrCode(const API_ExportRecord**);
     return reinterpret_cast<Proc*>(Symbol("GetExportedFuncAddrs"))(&record);
 }
 

@@ -7,6 +7,7 @@
 #include "Host/CodePage.hpp"
 #include "Host/ResourceSet.hpp"
 #include "HostApp/AddOnLibrary.hpp"
+#include "HostApp/StatedRecord.hpp"
 #include "Services.hpp"
 
 namespace Host {
@@ -28,15 +29,26 @@ std::string Hex(UInt32 value)
     return text;
 }
 
-// Throws when the host cannot serve the build that handed over the record: one whose record it cannot
-// read, or one made against a function table it does not serve.
+// The size of the first export record, whose fields this host needs whole; the fields later versions
+// appended are read when the record states them.
+constexpr UInt32 kOldestExportRecordSize = sizeof(API_ExportRecord);
+
+// The build's export record as far as this host knows it; throws when the record is shorter than the
+// oldest one.
+API_ExportRecord ReadExportRecord(const API_ExportRecord& stated)
+{
+    const StatedHeader header = ReadStatedHeader(&stated);
+    if (header.size < kOldestExportRecordSize)
+        throw AddOnLoadError("its export record (version " + std::to_string(header.version) + ", " +
+                             std::to_string(header.size) + " bytes) is shorter than the " +
+                             std::to_string(kOldestExportRecordSize) + " bytes of the oldest record this host reads");
+    return ReadUpToStatedSize<API_ExportRecord>(&stated);
+}
+
+// Throws when the build that handed over the record was made against a function table the host does
+// not serve.
 void CheckServable(const API_ExportRecord& record)
 {
-    if (record.version != kExportRecordVersion || record.size != sizeof(API_ExportRecord))
-        throw AddOnLoadError("its export record (version " + std::to_string(record.version) + ", " +
-                             std::to_string(record.size) + " bytes) is not the version " +
-                             std::to_string(kExportRecordVersion) + " record of " +
-                             std::to_string(sizeof(API_ExportRecord)) + " bytes this host reads");
     if (record.functionTableVersion < kOldestServedFunctionTableVersion ||
         record.functionTableVersion > kFunctionTableVersion)
         throw AddOnLoadError("it was built for function table version " + std::to_string(record.functionTableVersion) +
@@ -133,8 +145,10 @@ bool Application::Connect(std::unique_ptr<AddOnModule> module)
     const std::string name = module->File().filename().string();
     try {
         addOn_.library = std::move(module);
-        if (addOn_.library->GetExportedFuncAddrs(addOn_.exports) != NoError)
+        const API_ExportRecord* stated = nullptr;
+        if (addOn_.library->GetExportedFuncAddrs(stated) != NoError || stated == nullptr)
             throw AddOnLoadError("the export record cannot be read");
+        addOn_.exports = ReadExportRecord(*stated);
         CheckServable(addOn_.exports);
         addOn_.resources = addOn_.library->ResourceModule();
         journal.Record("load", name + " built for host version " + Hex(addOn_.exports.hostVersionWord) + " (" +

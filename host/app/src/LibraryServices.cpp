@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "HostApp/MissingParts.hpp"
 #include "Model/LibraryContainer.hpp"
 #include "ParameterRecords.hpp"
 #include "Services.hpp"
@@ -115,11 +116,8 @@ GSErrCode AddLibrary(const void* container)
                     [location](const Model::Library& library) { return IO::Location(library.location) == *location; }))
         return NoError;
     auto& journal = Runtime::Get().journal;
-    std::vector<API_Guid> partless;
-    for (const Model::Element& element : Project().elements) {
-        if (element.head.typeID == API_ObjectID && Project().PartIndexOf(element.object) == 0)
-            partless.push_back(element.head.guid);
-    }
+    const bool firstLibrary = libraries.empty();
+    const std::vector<API_Guid> partless = Project().ObjectsWithoutPart();
     try {
         libraries.push_back(Model::LoadLibraryContainer(location->Path()));
     } catch (const Model::LibraryContainerError& error) {
@@ -131,6 +129,8 @@ GSErrCode AddLibrary(const void* container)
     Application& host = Application::Current();
     for (const API_Guid& object : partless)
         RunPartScript(host, *host.ElementToChange(object));
+    if (firstLibrary)
+        ReportObjectsWithoutPart(Project());
     return NoError;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ElementRemoval.hpp"
 #include "Model/Guids.hpp"
+#include "Model/ModelRange.hpp"
 #include "Services.hpp"
 
 namespace Host {
@@ -43,7 +44,9 @@ void Notify(Application& host, const Model::Element& element, Int32 code)
     observer(&event);
 }
 
-// Changes the element and tells the observer, with the element as it was.
+// Changes the element and tells the observer, with the element as it was. A change that takes the
+// element beyond the model's range is refused before the observer hears of it; the edit's rollback
+// gives the element back.
 bool ChangeElement(Application& host, const API_Guid& guid, API_ElemTypeID type, Int32 code,
                    const std::function<void(Model::Element&)>& change)
 {
@@ -52,6 +55,8 @@ bool ChangeElement(Application& host, const API_Guid& guid, API_ElemTypeID type,
     Model::Element* element = ElementToChangeInCurrentDatabase(guid);
     Model::Element before = *element;
     change(*element);
+    if (!Model::InModelRange(*element))
+        return false;
     const Model::Element after = *element;
     host.elementBeforeChange = std::move(before);
     Notify(host, after, code);
@@ -84,10 +89,29 @@ void Move(Model::Element& element, API_Coord by)
     }
 }
 
+// Whether every element of a move stays within the model's range, so that a move refused for one of
+// them is refused before the observer hears of any.
+bool StayInModelRange(const std::vector<API_Guid>& elements, API_Coord by)
+{
+    if (!Model::InModelRange(by))
+        return false;
+    for (const API_Guid& guid : elements) {
+        if (const Model::Element* element = ElementInCurrentDatabase(guid)) {
+            Model::Element moved = *element;
+            Move(moved, by);
+            if (!Model::InModelRange(moved))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool MoveElements(Application& host, const std::vector<API_Guid>& elements, API_Coord by)
 {
+    if (!StayInModelRange(elements, by))
+        return false;
     return RunEdit(host, u"Move", [&] {
         for (const API_Guid& guid : elements) {
             if (!ChangeElement(host, guid, API_ZombieElemID, kMovedOrResized,
@@ -134,6 +158,8 @@ API_Guid AddWindow(Application& host, const API_Guid& wall, const Model::Opening
         opening.database = target->database;
         opening.opening = window;
         opening.opening.wall = wall;
+        if (!Model::InModelRange(opening))
+            return false;
         added = opening.head.guid;
         host.AddElement(std::move(opening));
         return ChangeElement(host, wall, API_WallID, kSettingsChanged,

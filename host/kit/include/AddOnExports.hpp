@@ -21,7 +21,8 @@ extern const AddOnEntryRecord kAddOnEntry;
 
 #define ADDON_EXPORT extern "C" __attribute__((visibility("default")))
 
-// The library's exports, read by the host at load.
-ADDON_EXPORT GSErrCode GetExportedFuncAddrs(API_ExportRecord* exportRecord);
+// The library's exports, read by the host at load. GetExportedFuncAddrs points the host at the build's
+// export record, which lives as long as the library.
+ADDON_EXPORT GSErrCode GetExportedFuncAddrs(const API_ExportRecord** exportRecord);
 ADDON_EXPORT GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable* functionTable);
 ADDON_EXPORT GSResModule GetResourceModule();

@@ -42,13 +42,15 @@ GSErrCode FreeDataEntry()
 
 }  // namespace
 
-GSErrCode GetExportedFuncAddrs(API_ExportRecord* exportRecord)
+GSErrCode GetExportedFuncAddrs(const API_ExportRecord** exportRecord)
 {
     if (exportRecord == nullptr)
         return APIERR_BADPARS;
-    *exportRecord = {kExportRecordVersion,  sizeof(API_ExportRecord),    kFunctionTableVersion,
-                     CheckEnvironmentEntry, RegisterInterfaceEntry,      InitializeEntry,
-                     FreeDataEntry,         kAddOnEntry.hostVersionWord, kAddOnEntry.hostVersionNumber};
+    static const API_ExportRecord record{
+        kExportRecordVersion,  sizeof(API_ExportRecord),    kFunctionTableVersion,
+        CheckEnvironmentEntry, RegisterInterfaceEntry,      InitializeEntry,
+        FreeDataEntry,         kAddOnEntry.hostVersionWord, kAddOnEntry.hostVersionNumber};
+    *exportRecord = &record;
     return NoError;
 }
 

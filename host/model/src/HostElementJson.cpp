@@ -3,6 +3,7 @@
 #include "GS/Guid.hpp"
 #include "GuidJson.hpp"
 #include "Model/ProjectFile.hpp"
+#include "ModelValueJson.hpp"
 
 namespace Model {
 namespace {
@@ -30,11 +31,11 @@ json PolygonToJson(const Polygon& polygon)
 
 void WallFromJson(const JsonField& node, Wall& wall)
 {
-    wall.begin = CoordOf(node.At("begin"));
-    wall.end = CoordOf(node.At("end"));
-    wall.height = node.NumberOr("height", wall.height);
-    wall.thickness = node.NumberOr("thickness", wall.thickness);
-    wall.bottomOffset = node.NumberOr("bottomOffset", wall.bottomOffset);
+    wall.begin = ModelPointOf(node.At("begin"));
+    wall.end = ModelPointOf(node.At("end"));
+    wall.height = ModelValueOr(node, "height", wall.height);
+    wall.thickness = ModelValueOr(node, "thickness", wall.thickness);
+    wall.bottomOffset = ModelValueOr(node, "bottomOffset", wall.bottomOffset);
     wall.geometryKind = node.IntegerOr<Int32>("geometryKind", wall.geometryKind);
     wall.profileKind = node.IntegerOr<Int32>("profileKind", wall.profileKind);
     if (const auto slant = node.Find("slant")) {
@@ -44,7 +45,7 @@ void WallFromJson(const JsonField& node, Wall& wall)
     }
     if (const auto outline = node.Find("outline")) {
         for (const JsonField& corner : outline->Elements())
-            wall.outline.push_back(CoordOf(corner));
+            wall.outline.push_back(ModelPointOf(corner));
     }
 }
 
@@ -65,15 +66,15 @@ void WallToJson(const Wall& wall, json& node)
     }
 }
 
-}  // namespace
-
 // Every contour ends after the one before, at a coordinate the polygon has, with at least three
-// corners; arcs join coordinates.
-Polygon PolygonFromJson(const JsonField& node)
+// corners; arcs join coordinates. A polygon of the project file keeps to the model's range, one of a
+// session's edit is left to the host's edit to refuse.
+Polygon ReadPolygon(const JsonField& node, bool withinModel)
 {
+    node.RefuseUnknownMembers({"coords", "ends", "arcs"});
     Polygon polygon;
     for (const JsonField& coord : node.At("coords").Elements())
-        polygon.coords.push_back(CoordOf(coord));
+        polygon.coords.push_back(withinModel ? ModelPointOf(coord) : CoordOf(coord));
     const auto last = static_cast<Int32>(polygon.coords.size()) - 1;
     const JsonField ends = node.At("ends");
     for (const JsonField& end : ends.Elements(1, polygon.coords.size())) {
@@ -84,10 +85,36 @@ Polygon PolygonFromJson(const JsonField& node)
         for (const JsonField& arc : arcs->Elements()) {
             const auto fields = arc.Elements(3);
             polygon.arcs.push_back({static_cast<Int32>(fields[0].IntegerWithin(1, last)),
-                                    static_cast<Int32>(fields[1].IntegerWithin(1, last)), fields[2].Number()});
+                                    static_cast<Int32>(fields[1].IntegerWithin(1, last)),
+                                    withinModel ? ArcAngleOf(fields[2]) : fields[2].Number()});
         }
     }
     return polygon;
+}
+
+}  // namespace
+
+Polygon PolygonFromJson(const JsonField& node) { return ReadPolygon(node, false); }
+
+std::vector<std::string_view> HostElementFields(API_ElemTypeID type)
+{
+    std::vector<std::string_view> fields{"links", "observed"};
+    switch (type) {
+    case API_WallID:
+        fields.insert(fields.end(), {"begin", "end", "height", "thickness", "bottomOffset", "geometryKind",
+                                     "profileKind", "slant", "outline"});
+        break;
+    case API_SlabID:
+        fields.insert(fields.end(), {"thickness", "level", "offsetFromTop", "polygon"});
+        break;
+    case API_WindowID:
+    case API_DoorID:
+        fields.insert(fields.end(), {"wall", "position", "sill", "width", "height"});
+        break;
+    default:
+        break;
+    }
+    return fields;
 }
 
 void HostElementFromJson(const JsonField& node, Element& element)
@@ -97,15 +124,16 @@ void HostElementFromJson(const JsonField& node, Element& element)
         WallFromJson(node, element.wall);
         break;
     case API_SlabID:
-        element.slab.thickness = node.NumberOr("thickness", element.slab.thickness);
-        element.slab.level = node.NumberOr("level", element.slab.level);
-        element.slab.offsetFromTop = node.NumberOr("offsetFromTop", element.slab.offsetFromTop);
-        element.slab.polygon = PolygonFromJson(node.At("polygon"));
+        element.slab.thickness = ModelValueOr(node, "thickness", element.slab.thickness);
+        element.slab.level = ModelValueOr(node, "level", element.slab.level);
+        element.slab.offsetFromTop = ModelValueOr(node, "offsetFromTop", element.slab.offsetFromTop);
+        element.slab.polygon = ReadPolygon(node.At("polygon"), true);
         break;
     case API_WindowID:
     case API_DoorID:
-        element.opening = {GuidOf(node.At("wall")), node.NumberOr("position", 0.0), node.NumberOr("sill", 0.0),
-                           node.NumberOr("width", 0.0), node.NumberOr("height", 0.0)};
+        element.opening = {GuidOf(node.At("wall")), ModelValueOr(node, "position", 0.0),
+                           ModelValueOr(node, "sill", 0.0), ModelValueOr(node, "width", 0.0),
+                           ModelValueOr(node, "height", 0.0)};
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "Model/JsonField.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Model {
@@ -87,6 +88,16 @@ std::vector<std::pair<std::string, JsonField>> JsonField::Members() const
     for (const auto& [key, value] : value_->items())
         members.emplace_back(key, JsonField(value, root_));
     return members;
+}
+
+void JsonField::RefuseUnknownMembers(std::span<const std::string_view> known) const
+{
+    if (!value_->is_object())
+        Refuse("not an object");
+    for (const auto& [key, value] : value_->items()) {
+        if (std::find(known.begin(), known.end(), key) == known.end())
+            throw JsonValueError(Member(Path(), key), ShownValue(value), "not a field of this object");
+    }
 }
 
 std::int64_t JsonField::IntegerWithin(std::int64_t min, std::int64_t max) const

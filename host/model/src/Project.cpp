@@ -122,6 +122,16 @@ Int32 Project::PartIndexOf(const PlacedObject& object) const
     return 0;
 }
 
+std::vector<API_Guid> Project::ObjectsWithoutPart() const
+{
+    std::vector<API_Guid> objects;
+    for (const Element& element : elements) {
+        if (element.head.typeID == API_ObjectID && PartIndexOf(element.object) == 0)
+            objects.push_back(element.head.guid);
+    }
+    return objects;
+}
+
 const LibraryPart* Project::LibraryPartAt(Int32 index) const
 {
     if (index <= 0)

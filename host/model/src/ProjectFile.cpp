@@ -10,6 +10,7 @@
 #include "Model/HostElementJson.hpp"
 #include "Model/JsonField.hpp"
 #include "Model/LibraryContainer.hpp"
+#include "ModelValueJson.hpp"
 #include "ParameterJson.hpp"
 
 namespace Model {
@@ -69,19 +70,19 @@ void ObjectToJson(const PlacedObject& object, json& node)
         node["parameters"][parameter.name] = ParameterValueToJson(parameter.value);
 }
 
+constexpr std::string_view kObjectFields[] = {"part", "position", "level", "angle", "mirrored", "a", "b", "parameters"};
+
 PlacedObject ObjectFromJson(const JsonField& node)
 {
     PlacedObject object;
     object.libraryPart = node.TextOr("part", "");
-    if (const auto position = node.Find("position")) {
-        const auto xy = position->Elements(2);
-        object.position = {xy[0].Number(), xy[1].Number()};
-    }
-    object.level = node.NumberOr("level", 0.0);
+    if (const auto position = node.Find("position"))
+        object.position = ModelPointOf(*position);
+    object.level = ModelValueOr(node, "level", 0.0);
     object.angle = node.NumberOr("angle", 0.0);
     object.mirrored = node.BooleanOr("mirrored", false);
-    object.a = node.NumberOr("a", 1.0);
-    object.b = node.NumberOr("b", 1.0);
+    object.a = ModelValueOr(node, "a", 1.0);
+    object.b = ModelValueOr(node, "b", 1.0);
     if (const auto parameters = node.Find("parameters")) {
         for (const auto& [name, value] : parameters->Members())
             object.parameters.push_back({name, ParameterValueFromJson(value)});
@@ -100,7 +101,19 @@ Library LibraryFromJson(const JsonField& node, const std::filesystem::path& proj
     return LoadLibraryContainer(location);
 }
 
-json ToJson(const Project& project)
+// A library as a saved file names it: relative to the file's folder (an absolute path), so that the
+// project opens again wherever it is moved together with its libraries.
+std::string SavedLibraryLocation(const std::filesystem::path& location, const std::filesystem::path& folder)
+{
+    std::error_code baseError;
+    std::error_code libraryError;
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, baseError);
+    const std::filesystem::path library = std::filesystem::weakly_canonical(location, libraryError);
+    const std::filesystem::path relative = library.lexically_relative(base);
+    return (baseError || libraryError || relative.empty() ? location : relative).generic_string();
+}
+
+json ToJson(const Project& project, const std::filesystem::path& folder)
 {
     json root;
     for (const auto& layer : project.layers)
@@ -128,7 +141,7 @@ json ToJson(const Project& project)
     }
     root["libraries"] = json::array();
     for (const auto& library : project.libraries)
-        root["libraries"].push_back(library.location.string());
+        root["libraries"].push_back(SavedLibraryLocation(library.location, folder));
     root["currentDatabase"] = TextOf(project.currentDatabase);
     root["currentStory"] = project.currentStory;
     return root;
@@ -139,6 +152,7 @@ void ReadLayers(const JsonField& nodes, Project& project)
     project.layers.clear();
     std::set<Int16> indexes;
     for (const JsonField& node : nodes.Elements()) {
+        node.RefuseUnknownMembers({"index", "name", "flags"});
         const JsonField index = node.At("index");
         project.layers.push_back({index.Integer<Int16>(), node.At("name").Text(), node.IntegerOr("flags", UInt16{0})});
         RefuseRepeated(indexes, project.layers.back().index, index, "layer with this index");
@@ -150,8 +164,9 @@ void ReadStories(const JsonField& nodes, Project& project)
     project.stories.clear();
     std::set<Int16> indexes;
     for (const JsonField& node : nodes.Elements()) {
+        node.RefuseUnknownMembers({"index", "name", "level"});
         const JsonField index = node.At("index");
-        project.stories.push_back({index.Integer<Int16>(), node.At("name").Text(), node.NumberOr("level", 0.0)});
+        project.stories.push_back({index.Integer<Int16>(), node.At("name").Text(), ModelValueOr(node, "level", 0.0)});
         RefuseRepeated(indexes, project.stories.back().index, index, "story with this index");
     }
 }
@@ -161,6 +176,7 @@ void ReadDatabases(const JsonField& nodes, Project& project)
     project.databases.clear();
     GuidSet ids;
     for (const JsonField& node : nodes.Elements()) {
+        node.RefuseUnknownMembers({"type", "id", "name", "referenceId"});
         const JsonField type = node.At("type");
         const auto kind = static_cast<DatabaseType>(type.Integer<Int32>());
         const bool first = project.databases.empty();
@@ -190,8 +206,18 @@ void RefuseOpeningsWithoutWall(const JsonField& nodes, const Project& project)
     }
 }
 
-// Library parts are checked only when the project names its libraries; otherwise they come with the
-// library the add-on adds.
+// Every element has its head's fields; an object its own, the others theirs.
+void RefuseUnknownElementFields(const JsonField& node, API_ElemTypeID type)
+{
+    std::vector<std::string_view> known{"type", "guid", "layer", "story", "database", "id"};
+    if (type == API_ObjectID)
+        known.insert(known.end(), std::begin(kObjectFields), std::end(kObjectFields));
+    const std::vector<std::string_view> hostFields = HostElementFields(type);
+    known.insert(known.end(), hostFields.begin(), hostFields.end());
+    node.RefuseUnknownMembers(known);
+}
+
+// An object whose part no library holds is kept as it is, as the host keeps a missing part.
 void ReadElements(const JsonField& nodes, Project& project)
 {
     GuidSet guids;
@@ -201,6 +227,7 @@ void ReadElements(const JsonField& nodes, Project& project)
         if (!IsElementType(type.Integer<Int32>()))
             type.Refuse("not an element type: 1 wall, 4 window, 5 door, 6 object or 8 slab");
         element.head.typeID = static_cast<API_ElemTypeID>(type.Integer<Int32>());
+        RefuseUnknownElementFields(node, element.head.typeID);
         const JsonField guid = node.At("guid");
         element.head.guid = GuidOf(guid);
         RefuseRepeated(guids, element.head.guid, guid, "element with this GUID");
@@ -223,11 +250,8 @@ void ReadElements(const JsonField& nodes, Project& project)
                 database->Refuse("no database has this id");
         }
         element.elementId = Host::FromUtf8(node.TextOr("id", ""));
-        if (element.head.typeID == API_ObjectID) {
+        if (element.head.typeID == API_ObjectID)
             element.object = ObjectFromJson(node);
-            if (!project.libraries.empty() && project.PartIndexOf(element.object) == 0)
-                (node.Has("part") ? node.At("part") : node).Refuse("no library of the project holds this part");
-        }
         HostElementFromJson(node, element);
         project.AddElement(std::move(element));
     }
@@ -236,6 +260,8 @@ void ReadElements(const JsonField& nodes, Project& project)
 
 Project FromJson(const JsonField& root, const std::filesystem::path& projectFolder)
 {
+    root.RefuseUnknownMembers(
+        {"layers", "stories", "databases", "elements", "libraries", "currentDatabase", "currentStory"});
     Project project = Project::Empty();
     if (const auto layers = root.Find("layers"))
         ReadLayers(*layers, project);
@@ -282,7 +308,11 @@ Project LoadProject(const std::filesystem::path& file)
 
 void SaveProject(const Project& project, const std::filesystem::path& file)
 {
-    const json root = ToJson(project);
+    std::error_code noFolder;
+    const std::filesystem::path folder = std::filesystem::absolute(file, noFolder).parent_path();
+    if (noFolder)
+        throw ProjectSaveError("cannot find the folder of project file " + file.string());
+    const json root = ToJson(project, folder);
     try {
         FromJson(JsonField(root), file.parent_path());
     } catch (const std::exception& error) {

@@ -19,15 +19,18 @@ struct API_AddOnInfo {
     GS::UniString name;
     GS::UniString description;
 };
+static_assert(sizeof(API_AddOnInfo) == 64 && offsetof(API_AddOnInfo, description) == 32);
 
 struct API_EnvirParams {
     Int32 applicationCode = 0;  // first field: which application loads the add-on
     API_AddOnInfo addOnInfo;
 };
+static_assert(sizeof(API_EnvirParams) == 72 && offsetof(API_EnvirParams, addOnInfo) == 8);
 
 // The record the host fetches from the add-on with GetExportedFuncAddrs. It begins with its own
-// version and size, so that a host can tell a record it cannot read before it reads any more of it,
-// and names the version of the function table the add-on was built against.
+// version and size and names the version of the function table the add-on was built against. The
+// record grows only at its end: a later version appends its fields and states its larger size, and a
+// host reads the fields it knows up to the size stated, so an older host still loads a newer build.
 inline constexpr UInt32 kExportRecordVersion = 1;
 
 struct API_ExportRecord {
@@ -41,15 +44,23 @@ struct API_ExportRecord {
     UInt32 hostVersionWord;   // the host's major version << 16, plus 1
     Int32 hostVersionNumber;  // 22000, 21000, ...
 };
+static_assert(sizeof(API_ExportRecord) == 56 && offsetof(API_ExportRecord, size) == 4 &&
+              offsetof(API_ExportRecord, functionTableVersion) == 8 &&
+              offsetof(API_ExportRecord, checkEnvironment) == 16 &&
+              offsetof(API_ExportRecord, registerInterface) == 24 && offsetof(API_ExportRecord, initialize) == 32 &&
+              offsetof(API_ExportRecord, freeData) == 40 && offsetof(API_ExportRecord, hostVersionWord) == 48 &&
+              offsetof(API_ExportRecord, hostVersionNumber) == 52);
 
 struct API_MenuItemRef {
     Int16 menuResID = 0;
     Int32 itemIndex = 0;  // 1-based
 };
+static_assert(sizeof(API_MenuItemRef) == 8 && offsetof(API_MenuItemRef, itemIndex) == 4);
 
 struct API_MenuParams {
     API_MenuItemRef menuItemRef;
 };
+static_assert(sizeof(API_MenuParams) == 8);
 
 using APIMenuCommandProc = GSErrCode(const API_MenuParams* menuParams);
 using APIElementEventHandlerProc = GSErrCode(const API_NotifyElementType* elemType);

@@ -17,7 +17,9 @@ struct API_Attr_Head {
     Int16 index = 0;
     UInt16 flags = 0;
 };
+static_assert(sizeof(API_Attr_Head) == 8 && offsetof(API_Attr_Head, index) == 4 && offsetof(API_Attr_Head, flags) == 6);
 
 struct API_Attribute {
     API_Attr_Head header;
 };
+static_assert(sizeof(API_Attribute) == 8);

@@ -14,6 +14,7 @@ inline constexpr Int32 API_UniLongNameLen = 256;  // 255 UTF-16 units and a term
 struct API_DatabaseUnId {
     API_Guid elemSetId;
 };
+static_assert(sizeof(API_DatabaseUnId) == 16);
 
 struct API_DatabaseInfo {
     API_DatabaseTypeID typeID = APIWind_FloorPlanID;
@@ -21,6 +22,8 @@ struct API_DatabaseInfo {
     char16_t name[API_UniLongNameLen] = {};
     char16_t ref[API_UniLongNameLen] = {};  // the reference ID of a detail drawing
 };
+static_assert(sizeof(API_DatabaseInfo) == 1044 && offsetof(API_DatabaseInfo, databaseUnId) == 4 &&
+              offsetof(API_DatabaseInfo, name) == 20 && offsetof(API_DatabaseInfo, ref) == 532);
 
 // The story settings (EnvCode::GSTO): the range of story indexes and the current story.
 struct API_StoryInfo {
@@ -28,6 +31,8 @@ struct API_StoryInfo {
     Int16 lastStory = 0;
     Int16 actStory = 0;
 };
+static_assert(sizeof(API_StoryInfo) == 6 && offsetof(API_StoryInfo, lastStory) == 2 &&
+              offsetof(API_StoryInfo, actStory) == 4);
 
 struct API_Box3D {
     double xMin = 0.0;
@@ -37,3 +42,5 @@ struct API_Box3D {
     double yMax = 0.0;
     double zMax = 0.0;
 };
+static_assert(sizeof(API_Box3D) == 48 && offsetof(API_Box3D, yMin) == 8 && offsetof(API_Box3D, zMin) == 16 &&
+              offsetof(API_Box3D, xMax) == 24 && offsetof(API_Box3D, yMax) == 32 && offsetof(API_Box3D, zMax) == 40);

@@ -16,6 +16,10 @@ struct API_ObjectType {
     double a = 0.0;  // the a and b sizes
     double b = 0.0;
 };
+static_assert(sizeof(API_ObjectType) == 64 && offsetof(API_ObjectType, pos) == 8 &&
+              offsetof(API_ObjectType, level) == 24 && offsetof(API_ObjectType, angle) == 32 &&
+              offsetof(API_ObjectType, reflected) == 40 && offsetof(API_ObjectType, a) == 48 &&
+              offsetof(API_ObjectType, b) == 56);
 
 // The fields of a wall (type 1). Its reference line runs from begC to endC; the host computes a
 // straight wall's outline from it and the thickness (ACAPI_Element_GetRelations).
@@ -30,6 +34,11 @@ struct API_WallType {
     double slantAlpha = 0.0;    // the slant of each face, radians; a vertical face stands at pi/2
     double slantBeta = 0.0;
 };
+static_assert(sizeof(API_WallType) == 80 && offsetof(API_WallType, endC) == 16 &&
+              offsetof(API_WallType, height) == 32 && offsetof(API_WallType, thickness) == 40 &&
+              offsetof(API_WallType, bottomOffset) == 48 && offsetof(API_WallType, geometryKind) == 56 &&
+              offsetof(API_WallType, profileKind) == 60 && offsetof(API_WallType, slantAlpha) == 64 &&
+              offsetof(API_WallType, slantBeta) == 72);
 
 // The fields of a slab (type 8); its outline is the memo's polygon.
 struct API_SlabType {
@@ -37,6 +46,8 @@ struct API_SlabType {
     double level = 0.0;          // the top's level above the slab's story
     double offsetFromTop = 0.0;  // the reference plane's offset from the top
 };
+static_assert(sizeof(API_SlabType) == 24 && offsetof(API_SlabType, level) == 8 &&
+              offsetof(API_SlabType, offsetFromTop) == 16);
 
 // The fields of a window (type 4) or a door (type 5) in its wall.
 struct API_OpeningType {
@@ -45,6 +56,8 @@ struct API_OpeningType {
     double width = 0.0;
     double height = 0.0;
 };
+static_assert(sizeof(API_OpeningType) == 32 && offsetof(API_OpeningType, lower) == 8 &&
+              offsetof(API_OpeningType, width) == 16 && offsetof(API_OpeningType, height) == 24);
 
 // Only the part of the element's type is filled; the others stay zero.
 struct API_Element {
@@ -54,6 +67,8 @@ struct API_Element {
     API_SlabType slab;
     API_OpeningType opening;
 };
+static_assert(sizeof(API_Element) == 240 && offsetof(API_Element, object) == 40 && offsetof(API_Element, wall) == 104 &&
+              offsetof(API_Element, slab) == 184 && offsetof(API_Element, opening) == 208);
 
 // One arc of a polygon: the edge from vertex begIndex to vertex endIndex bulges by the signed angle
 // (counter-clockwise positive).
@@ -62,6 +77,8 @@ struct API_PolyArc {
     Int32 endIndex = 0;
     double arcAngle = 0.0;
 };
+static_assert(sizeof(API_PolyArc) == 16 && offsetof(API_PolyArc, endIndex) == 4 &&
+              offsetof(API_PolyArc, arcAngle) == 8);
 
 // The element's memo parts; each is handed out by the host and freed by ACAPI_DisposeElemMemoHdls.
 // An add-on that gives a memo a part the host did not hand out makes the parameter list with the
@@ -78,6 +95,10 @@ struct API_ElementMemo {
     API_Guid** wallWindows = nullptr;  // a wall's windows and doors
     API_Guid** wallDoors = nullptr;
 };
+static_assert(sizeof(API_ElementMemo) == 56 && offsetof(API_ElementMemo, elemInfoString) == 8 &&
+              offsetof(API_ElementMemo, coords) == 16 && offsetof(API_ElementMemo, pends) == 24 &&
+              offsetof(API_ElementMemo, parcs) == 32 && offsetof(API_ElementMemo, wallWindows) == 40 &&
+              offsetof(API_ElementMemo, wallDoors) == 48);
 
 inline constexpr UInt64 APIMemoMask_Polygon = 0x0000000000000001ull;
 inline constexpr UInt64 APIMemoMask_AddPars = 0x0000000000000004ull;

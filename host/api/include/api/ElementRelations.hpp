@@ -13,3 +13,4 @@ struct API_ElementRelation {
     API_Coord** coords = nullptr;
     Int32** pends = nullptr;
 };
+static_assert(sizeof(API_ElementRelation) == 16 && offsetof(API_ElementRelation, pends) == 8);

@@ -3,7 +3,9 @@
 // value first; the add-on kit forwards each ACAPI_ call through this table.
 //
 // The table is append-only: an entry is never removed, moved or changed once it has shipped; a new
-// service goes at the end, and kFunctionTableVersion goes up by one with it. A build names the version
+// service goes at the end, in a block marked with the version that adds it, and kFunctionTableVersion
+// goes up by one with it. The table's layout and that of every record passed through it are pinned by
+// static_asserts beside them, so a field moved or inserted fails to compile on either side. A build names the version
 // it was made against in its export record; the host refuses at load a build whose version it cannot
 // serve.
 //
@@ -35,6 +37,7 @@ struct API_HostFunctionTable {
     UInt32 version;  // kFunctionTableVersion of the host
     UInt32 size;     // sizeof(API_HostFunctionTable) of the host
 
+    // Added in version 1: the add-on's own file, keeping it loaded, reports.
     // Keeps the add-on loaded between calls; nothing handed out.
     GSErrCode (*keepInMemory)(UInt64 context, bool keepIn);
     // The add-on's own file, written into the caller's location.
@@ -42,6 +45,7 @@ struct API_HostFunctionTable {
     // Shows a report, as an alert when withDial; the text stays the caller's.
     GSErrCode (*writeReport)(UInt64 context, const GS::UniString* text, bool withDial);
 
+    // Added in version 1: menus, the observer and the selection handler, modeless windows.
     // A menu from the add-on's own string resources; APIERR_BADPARS for a list it does not hold.
     GSErrCode (*registerMenu)(UInt64 context, Int16 menuStrResID, Int16 promptStrResID, Int32 menuPosCode,
                               Int32 menuFlags);
@@ -57,6 +61,7 @@ struct API_HostFunctionTable {
     // Forgets a modeless window; APIERR_BADPARS for one never registered.
     GSErrCode (*unregisterModelessWindow)(UInt64 context, Int32 referenceID);
 
+    // Added in version 1: the services multiplexed by code.
     // The environment services by code; what they hand out is the caller's, handles to dispose
     // through the host's memory library; APIERR_BADPARS for an unknown code.
     GSErrCode (*environment)(UInt64 context, API_ServiceCode code, void* par1, void* par2, void* par3);
@@ -68,6 +73,7 @@ struct API_HostFunctionTable {
     // The goodies by code (neig to element, parameter scripts, ...); APIERR_BADID for an unknown element.
     GSErrCode (*goodies)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
 
+    // Added in version 1: the selection.
     // The selection into the caller's array; the marquee handle becomes the caller's to dispose;
     // APIERR_NOSEL when nothing is selected.
     GSErrCode (*getSelection)(UInt64 context, API_SelectionInfo* selectionInfo, GS::Array<API_Neig>* selNeigs,
@@ -75,10 +81,12 @@ struct API_HostFunctionTable {
     // Selects the given elements, or adds them to the selection; the array stays the caller's.
     GSErrCode (*selectElements)(UInt64 context, const GS::Array<API_Neig>* selNeigs, bool add);
 
+    // Added in version 1: undo steps.
     // Runs the body at once as one undo step; the body's failure rolls the step back and is answered.
     GSErrCode (*callUndoableCommand)(UInt64 context, const GS::UniString* undoString, APIUndoableBodyProc* body,
                                      const void* closure);
 
+    // Added in version 1: layers, elements and their memos.
     // A layer attribute by index into the caller's record; APIERR_BADPARS for one that does not exist.
     GSErrCode (*getAttribute)(UInt64 context, API_Attribute* attribute);
     // Changes a layer attribute from the caller's record; APIERR_BADPARS for one that does not exist.
@@ -96,6 +104,7 @@ struct API_HostFunctionTable {
                                          const API_Element* element, const API_ElementMemo* memo,
                                          const API_Element* mask);
 
+    // Added in version 1: library parts.
     // Finds a library part by name or unique ID into the caller's record; its location becomes the
     // caller's; APIERR_BADID when no library holds it.
     GSErrCode (*libPartSearch)(UInt64 context, API_LibPart* libPart, bool warnings, bool onlyPlaceable);
@@ -108,6 +117,7 @@ struct API_HostFunctionTable {
     // Releases a parameter handle and nulls it; the host may refuse, leaving it the caller's.
     GSErrCode (*disposeAddParHdl)(UInt64 context, API_AddParType*** addPars);
 
+    // Added in version 1: changing and creating elements, lists, databases, the 3D model, the view.
     // Changes the fields the mask marks, and the memo parts memoMask names; the memo stays the caller's;
     // APIERR_BADID for an unknown element, APIERR_REFUSEDCMD for one on a locked layer.
     GSErrCode (*elementChange)(UInt64 context, API_Element* element, const API_Element* mask,
@@ -136,6 +146,7 @@ struct API_HostFunctionTable {
     // is the caller's); APIERR_BADPARS for an unknown code.
     GSErrCode (*automate)(UInt64 context, API_ServiceCode code, void* par1, void* par2);
 
+    // Added in version 1: preferences and user data.
     // Stores a copy of the caller's record in the host's preference store.
     GSErrCode (*setPreferences)(UInt64 context, Int32 version, GSSize nByte, const void* data);
     // The stored record's version, size and platform sign, and its bytes into the caller's buffer when
@@ -147,7 +158,9 @@ struct API_HostFunctionTable {
     // The element's user data in a new handle, the caller's to free; APIERR_BADID for an unknown element
     // or one without user data, APIERR_GENERAL when the handle cannot be made.
     GSErrCode (*elementGetUserData)(UInt64 context, const API_Elem_Head* head, API_ElementUserData* userData);
-    // Slabs and walls as hosts of reinforcement: their outlines, links, observers and events.
+
+    // Added in version 1: slabs and walls as hosts of reinforcement: their outlines, links, observers
+    // and events.
     // Changes the tool's defaults from the caller's record and memo, which stay the caller's;
     // APIERR_BADID for an unknown part.
     GSErrCode (*elementChangeDefaults)(UInt64 context, API_Element* element, API_ElementMemo* memo,
@@ -171,3 +184,54 @@ struct API_HostFunctionTable {
     // APIERR_GENERAL outside an observer's call.
     GSErrCode (*notifyGetPreviousElement)(UInt64 context, API_Element* element);
 };
+
+// The table's layout, pinned: an entry moved, inserted or retyped to another size fails to compile here.
+static_assert(sizeof(API_HostFunctionTable) == 384);
+static_assert(offsetof(API_HostFunctionTable, size) == 4);
+static_assert(offsetof(API_HostFunctionTable, keepInMemory) == 8);
+static_assert(offsetof(API_HostFunctionTable, getOwnLocation) == 16);
+static_assert(offsetof(API_HostFunctionTable, writeReport) == 24);
+static_assert(offsetof(API_HostFunctionTable, registerMenu) == 32);
+static_assert(offsetof(API_HostFunctionTable, installMenuHandler) == 40);
+static_assert(offsetof(API_HostFunctionTable, installElementObserver) == 48);
+static_assert(offsetof(API_HostFunctionTable, catchSelectionChange) == 56);
+static_assert(offsetof(API_HostFunctionTable, registerModelessWindow) == 64);
+static_assert(offsetof(API_HostFunctionTable, unregisterModelessWindow) == 72);
+static_assert(offsetof(API_HostFunctionTable, environment) == 80);
+static_assert(offsetof(API_HostFunctionTable, elementTool) == 88);
+static_assert(offsetof(API_HostFunctionTable, interfaceService) == 96);
+static_assert(offsetof(API_HostFunctionTable, goodies) == 104);
+static_assert(offsetof(API_HostFunctionTable, getSelection) == 112);
+static_assert(offsetof(API_HostFunctionTable, selectElements) == 120);
+static_assert(offsetof(API_HostFunctionTable, callUndoableCommand) == 128);
+static_assert(offsetof(API_HostFunctionTable, getAttribute) == 136);
+static_assert(offsetof(API_HostFunctionTable, modifyAttribute) == 144);
+static_assert(offsetof(API_HostFunctionTable, elementGet) == 152);
+static_assert(offsetof(API_HostFunctionTable, elementGetMemo) == 160);
+static_assert(offsetof(API_HostFunctionTable, disposeElemMemoHdls) == 168);
+static_assert(offsetof(API_HostFunctionTable, elementChangeParameters) == 176);
+static_assert(offsetof(API_HostFunctionTable, libPartSearch) == 184);
+static_assert(offsetof(API_HostFunctionTable, libPartGet) == 192);
+static_assert(offsetof(API_HostFunctionTable, libPartGetParams) == 200);
+static_assert(offsetof(API_HostFunctionTable, disposeAddParHdl) == 208);
+static_assert(offsetof(API_HostFunctionTable, elementChange) == 216);
+static_assert(offsetof(API_HostFunctionTable, elementGetDefaults) == 224);
+static_assert(offsetof(API_HostFunctionTable, elementCreate) == 232);
+static_assert(offsetof(API_HostFunctionTable, database) == 240);
+static_assert(offsetof(API_HostFunctionTable, elementGetElemList) == 248);
+static_assert(offsetof(API_HostFunctionTable, elementFilter) == 256);
+static_assert(offsetof(API_HostFunctionTable, elementGet3DInfo) == 264);
+static_assert(offsetof(API_HostFunctionTable, get3DComponent) == 272);
+static_assert(offsetof(API_HostFunctionTable, automate) == 280);
+static_assert(offsetof(API_HostFunctionTable, setPreferences) == 288);
+static_assert(offsetof(API_HostFunctionTable, getPreferencesPlatform) == 296);
+static_assert(offsetof(API_HostFunctionTable, elementSetUserData) == 304);
+static_assert(offsetof(API_HostFunctionTable, elementGetUserData) == 312);
+static_assert(offsetof(API_HostFunctionTable, elementChangeDefaults) == 320);
+static_assert(offsetof(API_HostFunctionTable, elementDelete) == 328);
+static_assert(offsetof(API_HostFunctionTable, elementGetRelations) == 336);
+static_assert(offsetof(API_HostFunctionTable, disposeRelationHdls) == 344);
+static_assert(offsetof(API_HostFunctionTable, elementLink) == 352);
+static_assert(offsetof(API_HostFunctionTable, elementGetLinks) == 360);
+static_assert(offsetof(API_HostFunctionTable, elementAttachObserver) == 368);
+static_assert(offsetof(API_HostFunctionTable, notifyGetPreviousElement) == 376);

@@ -17,8 +17,11 @@ struct API_LibPart {
     char ownUnID[API_UniqueIDLen] = {};  // "{main GUID}-{revision GUID}", zero-terminated
     IO::Location* location = nullptr;    // the part's file, handed out by the host; the caller deletes it
 };
+static_assert(sizeof(API_LibPart) == 144 && offsetof(API_LibPart, index) == 4 && offsetof(API_LibPart, ownUnID) == 8 &&
+              offsetof(API_LibPart, location) == 136);
 
 // One library of the project's library list.
 struct API_LibraryInfo {
     IO::Location location;
 };
+static_assert(sizeof(API_LibraryInfo) == 40);

@@ -15,6 +15,8 @@ struct API_AddParValue {
     char16_t uStr[API_UAddParStrLen] = {};
     GSHandle array = nullptr;
 };
+static_assert(sizeof(API_AddParValue) == 528 && offsetof(API_AddParValue, uStr) == 8 &&
+              offsetof(API_AddParValue, array) == 520);
 
 struct API_AddParType {
     char name[API_NameLen] = {};  // 8-bit, zero-terminated
@@ -22,3 +24,5 @@ struct API_AddParType {
     Int32 dim2 = 0;               // columns of an array value
     API_AddParValue value;
 };
+static_assert(sizeof(API_AddParType) == 568 && offsetof(API_AddParType, dim1) == 32 &&
+              offsetof(API_AddParType, dim2) == 36 && offsetof(API_AddParType, value) == 40);

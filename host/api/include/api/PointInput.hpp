@@ -16,6 +16,9 @@ struct API_GetPointType {
     bool useCursorSettings = false;
     API_Coord3D pos;
 };
+static_assert(sizeof(API_GetPointType) == 104 && offsetof(API_GetPointType, feedback) == 32 &&
+              offsetof(API_GetPointType, cursorSettings) == 40 && offsetof(API_GetPointType, useCursorSettings) == 72 &&
+              offsetof(API_GetPointType, pos) == 80);
 
 // One rubber line (InterfaceCode::DRLI), only drawn from inside a feedback callback.
 struct API_RubberLineType {
@@ -23,3 +26,5 @@ struct API_RubberLineType {
     API_Coord3D c2;
     Int32 drawFlags = 0;
 };
+static_assert(sizeof(API_RubberLineType) == 56 && offsetof(API_RubberLineType, c2) == 24 &&
+              offsetof(API_RubberLineType, drawFlags) == 48);

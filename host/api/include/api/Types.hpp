@@ -15,19 +15,9 @@ constexpr API_ServiceCode FourCC(const char (&code)[5])
            static_cast<UInt32>(static_cast<unsigned char>(code[3]));
 }
 
-struct API_Coord {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-struct API_Coord3D {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-};
-
 // A segment from c1 to c2.
 struct API_Sector {
     API_Coord c1;
     API_Coord c2;
 };
+static_assert(sizeof(API_Sector) == 32 && offsetof(API_Sector, c2) == 16);

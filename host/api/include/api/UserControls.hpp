@@ -10,3 +10,5 @@ struct API_UCCallbackType {
     short dialogID = 0;
     short itemID = 0;
 };
+static_assert(sizeof(API_UCCallbackType) == 8 && offsetof(API_UCCallbackType, dialogID) == 4 &&
+              offsetof(API_UCCallbackType, itemID) == 6);

@@ -9,3 +9,5 @@ struct API_ElementUserData {
     UInt32 flags = 0;
     GSHandle dataHdl = nullptr;  // the bytes; the host copies them when storing, the caller frees its own
 };
+static_assert(sizeof(API_ElementUserData) == 16 && offsetof(API_ElementUserData, platformSign) == 2 &&
+              offsetof(API_ElementUserData, flags) == 4 && offsetof(API_ElementUserData, dataHdl) == 8);

@@ -11,6 +11,8 @@ struct API_Box {
     double xMax = 0.0;
     double yMax = 0.0;
 };
+static_assert(sizeof(API_Box) == 32 && offsetof(API_Box, yMin) == 8 && offsetof(API_Box, xMax) == 16 &&
+              offsetof(API_Box, yMax) == 24);
 
 // The file types a view can be saved as.
 enum API_FTypeID : Int32 {
@@ -23,6 +25,7 @@ struct API_FileSavePars {
     API_FTypeID fileTypeID = APIFType_None;
     IO::Location* file = nullptr;  // the file to write
 };
+static_assert(sizeof(API_FileSavePars) == 16 && offsetof(API_FileSavePars, file) == 8);
 
 // How a view is saved as a picture; the host reads only the colour depth and the flags.
 struct API_SavePars_Picture {
@@ -32,7 +35,9 @@ struct API_SavePars_Picture {
     bool withMarkers = false;  // draw markers and their texts
     char reserved[33] = {};
 };
-static_assert(sizeof(API_SavePars_Picture) == 40);
+static_assert(sizeof(API_SavePars_Picture) == 40 && offsetof(API_SavePars_Picture, withGrid) == 4 &&
+              offsetof(API_SavePars_Picture, asOnScreen) == 5 && offsetof(API_SavePars_Picture, withMarkers) == 6 &&
+              offsetof(API_SavePars_Picture, reserved) == 7);
 
 // The host's special folders (EnvCode::GSPF).
 enum API_SpecFolderID : Int32 {
@@ -46,3 +51,5 @@ struct API_RGBAColor {
     double f_blue = 0.0;
     double f_alpha = 0.0;
 };
+static_assert(sizeof(API_RGBAColor) == 32 && offsetof(API_RGBAColor, f_green) == 8 &&
+              offsetof(API_RGBAColor, f_blue) == 16 && offsetof(API_RGBAColor, f_alpha) == 24);

@@ -20,7 +20,7 @@ public:
     AddOnLibrary& operator=(const AddOnLibrary&) = delete;
 
     const std::filesystem::path& File() const override { return file_; }
-    GSErrCode GetExportedFuncAddrs(API_ExportRecord& record) const override;
+    GSErrCode GetExportedFuncAddrs(const API_ExportRecord*& record) const override;
     GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable& table) const override;
     GSResModule ResourceModule() const override;
 

@@ -15,7 +15,8 @@ public:
 
     // The add-on's file; its folder is where the add-on looks for its companions.
     virtual const std::filesystem::path& File() const = 0;
-    virtual GSErrCode GetExportedFuncAddrs(API_ExportRecord& record) const = 0;
+    // Points record at the add-on's export record, which lives as long as the module.
+    virtual GSErrCode GetExportedFuncAddrs(const API_ExportRecord*& record) const = 0;
     virtual GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable& table) const = 0;
     virtual GSResModule ResourceModule() const = 0;
 };

@@ -3,8 +3,10 @@
 // observes changes (event 3 for its settings, 4 when it is moved, resized or re-levelled) or is
 // deleted (event 5), the add-on's element observer hears of it before the edit returns, and what the
 // observer changes joins the step. During a change event the element's previous state can be had;
-// during a deletion the element and its links are still there. Each answers false when the element
-// is not there or cannot be edited so (another type, a locked layer).
+// during a deletion the element and its links are still there. Each answers false, with nothing
+// changed, when the element is not there or cannot be edited so (another type, a locked layer), and
+// when the edit's vector or what it makes of the element lies beyond the model's range (an arc of a
+// full turn or more included).
 
 #include <vector>
 

@@ -38,5 +38,22 @@ struct API_Guid {
 
     friend bool operator==(const API_Guid&, const API_Guid&) = default;
 };
+static_assert(sizeof(API_Guid) == 16 && offsetof(API_Guid, time_mid) == 4 &&
+              offsetof(API_Guid, time_hi_and_version) == 6 && offsetof(API_Guid, clock_seq_hi_and_reserved) == 8 &&
+              offsetof(API_Guid, clock_seq_low) == 9 && offsetof(API_Guid, node) == 10);
 
 inline constexpr API_Guid APINULLGuid{};
+
+// A point of the plan and of the model, as the host and its libraries pass them.
+struct API_Coord {
+    double x = 0.0;
+    double y = 0.0;
+};
+static_assert(sizeof(API_Coord) == 16 && offsetof(API_Coord, y) == 8);
+
+struct API_Coord3D {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+static_assert(sizeof(API_Coord3D) == 24 && offsetof(API_Coord3D, y) == 8 && offsetof(API_Coord3D, z) == 16);

@@ -1,7 +1,7 @@
 #pragma once
 // The host's clock: waits advance it without sleeping.
 
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 namespace Host {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DG/Image.hpp"
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 namespace Host {
 

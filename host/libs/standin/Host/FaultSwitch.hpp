@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "api/Types.hpp"
+#include "GS/Definitions.hpp"
 
 namespace Host {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "DG/Palette.hpp"
+#include "GS/Definitions.hpp"
 #include "GS/UniString.hpp"
-#include "api/Types.hpp"
 
 namespace Host {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "GS/Definitions.hpp"
 #include "RS/ResourceModule.hpp"
-#include "api/Types.hpp"
 
 namespace Host {
 

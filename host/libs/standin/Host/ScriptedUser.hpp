@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "GS/Definitions.hpp"
 #include "Host/Journal.hpp"
-#include "api/Types.hpp"
 
 namespace Host {
 

@@ -12,15 +12,21 @@
 //   add-on's element observer hears of its changes.
 
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 #include "Model/JsonField.hpp"
 #include "Model/Project.hpp"
 
 namespace Model {
 
-// A polygon as the project file writes it; refuses one that does not hold together.
+// A polygon as the project file writes it, for a session's edit: refuses one that does not hold
+// together and leaves its values to the host's edit.
 Polygon PolygonFromJson(const JsonField& node);
-// Refuse a value of the wrong kind, and a polygon that does not hold together.
+// The fields HostElementFromJson reads for an element of the type.
+std::vector<std::string_view> HostElementFields(API_ElemTypeID type);
+// Refuse a value of the wrong kind, a coordinate or length beyond the model's range, an arc of a full
+// turn or more, and a polygon that does not hold together.
 void HostElementFromJson(const JsonField& node, Element& element);
 void HostElementToJson(const Element& element, nlohmann::json& node);
 // Gives each wall the windows and doors that name it, in the project's order; refuses an opening

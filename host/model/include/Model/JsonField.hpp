@@ -9,6 +9,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,13 @@ public:
     std::vector<JsonField> Elements(std::size_t least, std::size_t most) const;
     // The members of an object, in the document's order.
     std::vector<std::pair<std::string, JsonField>> Members() const;
+    // Refuses the first member of an object that is none of the known fields, so that a misspelt
+    // field is never read as a missing one.
+    void RefuseUnknownMembers(std::span<const std::string_view> known) const;
+    void RefuseUnknownMembers(std::initializer_list<std::string_view> known) const
+    {
+        RefuseUnknownMembers(std::span<const std::string_view>(known.begin(), known.size()));
+    }
 
     // An integer within [min, max]; a number with a fraction or out of range is refused.
     std::int64_t IntegerWithin(std::int64_t min, std::int64_t max) const;

@@ -118,6 +118,8 @@ struct Project {
     // The index of the part a placed object uses: the part with its unique ID, or else the first with
     // its main GUID, as an object of an older or newer revision of the part uses the one loaded.
     Int32 PartIndexOf(const PlacedObject& object) const;
+    // The objects whose part no library of the project holds, in the project's order.
+    std::vector<API_Guid> ObjectsWithoutPart() const;
     // An object's parameters: every parameter its part declares, in the declared order and form,
     // with the object's own value where it has one; an object whose part is missing has its own.
     ParameterList ParametersOf(const Element& object) const;
