@@ -121,13 +121,13 @@ void HostElementFromJson(const JsonField& node, Element& element)
 {
     switch (element.head.typeID) {
     case API_WallID:
-        WallFromJson(node, element.wall);
+        WallFromJson(node, *element.wall);
         break;
     case API_SlabID:
-        element.slab.thickness = ModelValueOr(node, "thickness", element.slab.thickness);
-        element.slab.level = ModelValueOr(node, "level", element.slab.level);
-        element.slab.offsetFromTop = ModelValueOr(node, "offsetFromTop", element.slab.offsetFromTop);
-        element.slab.polygon = ReadPolygon(node.At("polygon"), true);
+        element.slab->thickness = ModelValueOr(node, "thickness", element.slab->thickness);
+        element.slab->level = ModelValueOr(node, "level", element.slab->level);
+        element.slab->offsetFromTop = ModelValueOr(node, "offsetFromTop", element.slab->offsetFromTop);
+        element.slab->polygon = ReadPolygon(node.At("polygon"), true);
         break;
     case API_WindowID:
     case API_DoorID:
@@ -149,21 +149,21 @@ void HostElementToJson(const Element& element, json& node)
 {
     switch (element.head.typeID) {
     case API_WallID:
-        WallToJson(element.wall, node);
+        WallToJson(*element.wall, node);
         break;
     case API_SlabID:
-        node["thickness"] = element.slab.thickness;
-        node["level"] = element.slab.level;
-        node["offsetFromTop"] = element.slab.offsetFromTop;
-        node["polygon"] = PolygonToJson(element.slab.polygon);
+        node["thickness"] = element.slab->thickness;
+        node["level"] = element.slab->level;
+        node["offsetFromTop"] = element.slab->offsetFromTop;
+        node["polygon"] = PolygonToJson(element.slab->polygon);
         break;
     case API_WindowID:
     case API_DoorID:
-        node["wall"] = TextOf(element.opening.wall);
-        node["position"] = element.opening.position;
-        node["sill"] = element.opening.sill;
-        node["width"] = element.opening.width;
-        node["height"] = element.opening.height;
+        node["wall"] = TextOf(element.opening->wall);
+        node["position"] = element.opening->position;
+        node["sill"] = element.opening->sill;
+        node["width"] = element.opening->width;
+        node["height"] = element.opening->height;
         break;
     default:
         break;
@@ -183,10 +183,10 @@ void ConnectOpenings(Project& project)
         const API_ElemTypeID type = opening.head.typeID;
         if (type != API_WindowID && type != API_DoorID)
             continue;
-        Element* wall = project.FindElement(opening.opening.wall);
+        Element* wall = project.FindElement(opening.opening->wall);
         if (wall == nullptr || wall->head.typeID != API_WallID)
             throw ProjectFileError("a window or door must name a wall of the project");
-        (type == API_WindowID ? wall->wall.windows : wall->wall.doors).push_back(opening.head.guid);
+        (type == API_WindowID ? wall->wall->windows : wall->wall->doors).push_back(opening.head.guid);
     }
 }
 
