@@ -7,6 +7,7 @@
 
 #include "CH/CharConversion.hpp"
 #include "GS/Memory.hpp"
+#include "frame/HandleContents.hpp"
 
 namespace Parameters {
 namespace {
@@ -48,8 +49,6 @@ std::optional<std::size_t> CellCount(Int32 rows, Int32 columns)
         return std::nullopt;
     return static_cast<std::size_t>(cells);
 }
-
-std::size_t HandleBytes(GSConstHandle handle) { return static_cast<std::size_t>(std::max(BMGetHandleSize(handle), 0)); }
 
 // The whole handle as UTF-16 units: the texts of a text array, each behind a terminating zero.
 std::u16string UnitsOf(GSConstHandle handle)
@@ -98,13 +97,7 @@ const Cell* CellAt(const std::vector<Cell>& values, Int32 rows, Int32 columns, I
 
 }  // namespace
 
-std::span<API_AddParType> Records(API_AddParType** list)
-{
-    if (list == nullptr || *list == nullptr)
-        return {};
-    const std::size_t count = HandleBytes(reinterpret_cast<GSConstHandle>(list)) / sizeof(API_AddParType);
-    return {*list, count};
-}
+std::span<API_AddParType> Records(API_AddParType** list) { return HandleSpan(list); }
 
 bool HasName(const API_AddParType& record, std::string_view name)
 {
@@ -229,6 +222,12 @@ std::optional<std::vector<std::u16string>> ReadUnicodeTexts(const API_AddParType
         position = end + 1;
     }
     return texts;
+}
+
+bool FitsNumberArray(Int32 rows, Int32 columns)
+{
+    const auto cells = CellCount(rows, columns);
+    return cells && *cells <= static_cast<std::size_t>(std::numeric_limits<Int32>::max()) / sizeof(double);
 }
 
 GSErrCode WriteNumbers(API_AddParType& record, Int32 rows, Int32 columns, std::span<const double> values)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ModalDialog.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/PhaseProgress.hpp"
@@ -20,19 +21,6 @@ namespace {
 
 constexpr short kYes = 1;
 constexpr short kNo = 2;
-
-CollectionMode ModeOf(CollectionScope scope)
-{
-    switch (scope) {
-    case CollectionScope::SelectionOrEvery:
-        return CollectionMode::SelectionOrEvery;
-    case CollectionScope::Every:
-        return CollectionMode::Every;
-    case CollectionScope::Selection:
-        break;
-    }
-    return CollectionMode::Selection;
-}
 
 bool IsComplexPart(LibraryPart part)
 {
@@ -193,7 +181,7 @@ bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest&
     const std::optional<Int32> storyFilter = StoryFilterOfView();
     if (!storyFilter)
         return false;
-    ElementCollector collector({API_ObjectID}, ModeOf(request.scope), kLoadElement);
+    ElementCollector collector({API_ObjectID}, request.scope, kLoadElement);
     collector.visibleLayersOnly = true;
     collector.storyFilter = *storyFilter;
     collector.Collect();
@@ -212,7 +200,9 @@ bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest&
     }
     if (!collection.LockedLayerMet())
         return true;
-    if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kLockedLayersDialog, LockedLayerDialogCallBack, 0) == kYes)
+    const short answer =
+        AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kLockedLayersDialog, LockedLayerDialogCallBack, 0);
+    if (answer == kYes)
         return true;
     placeList = false;
     return false;

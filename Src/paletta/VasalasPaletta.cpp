@@ -1,6 +1,7 @@
 #include "paletta/VasalasPaletta.hpp"
 
 #include "ACAPI.hpp"
+#include "ExceptionBarrier.hpp"
 #include "RS/Resources.hpp"
 #include "complex/CreateCommands.hpp"
 #include "complex/EditCommands.hpp"
@@ -38,19 +39,23 @@ constexpr short kLabelHeight = 16;
 
 short Coord(Int32 value) { return static_cast<short>(value); }
 
-// After the slab and wall command has taken its hosts, the rows that work on a selection stay off
-// until the selection changes; Cutting List stays as it is.
+// The dialog manager calls the panel's events directly; each runs behind the kit's barrier (the
+// commands behind the prologue's).
+template <class Work>
+void GuardedPanelEvent(Work&& work)
+{
+    AddOnKit::Guarded("the palette's events", 0, [&work] {
+        work();
+        return 0;
+    });
+}
+
+// After the slab and wall command has taken its hosts and cleared the selection, the rows that do
+// not suit an empty selection stay off until the selection changes.
 void SwitchSelectionRowsOff()
 {
-    VasalasPaletta* palette = GetPalette();
-    if (palette == nullptr)
-        return;
-    palette->SetCrowningStatus(false);
-    palette->SetBeamStatus(false);
-    palette->SetColumnStatus(false);
-    palette->SetSlabStatus(false);
-    palette->SetWallStatus(false);
-    palette->SetExportStatus(false);
+    if (VasalasPaletta* palette = GetPalette())
+        palette->DisableRowsUnsuitedTo({});
 }
 
 DG::Rect ControlRect(short x, short y) { return {{Coord(x + kControlIndent), y}, kControlSize, kControlSize}; }
@@ -161,17 +166,24 @@ const PaletteRow* VasalasPaletta::RowOfItem(short itemId) const
 
 void VasalasPaletta::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {
-    if (VasalasPaletta* palette = GetPalette())
-        palette->Hide();
+    GuardedPanelEvent([] {
+        if (VasalasPaletta* palette = GetPalette())
+            palette->Hide();
+    });
 }
 
 void VasalasPaletta::PanelOpened(const DG::PanelOpenEvent&)
 {
-    LayOutRows();
-    DisableRowsBySelection();
+    GuardedPanelEvent([this] {
+        LayOutRows();
+        DisableRowsUnsuitedToSelection();
+    });
 }
 
-void VasalasPaletta::PanelResized(const DG::PanelResizeEvent&) { LayOutRows(); }
+void VasalasPaletta::PanelResized(const DG::PanelResizeEvent&)
+{
+    GuardedPanelEvent([this] { LayOutRows(); });
+}
 
 void VasalasPaletta::PanelToolTipRequested(const DG::PanelHelpEvent& ev, GS::UniString* toolTipText)
 {
@@ -180,12 +192,13 @@ void VasalasPaletta::PanelToolTipRequested(const DG::PanelHelpEvent& ev, GS::Uni
         return;
     const bool showsEdit = row->pushMenu != nullptr && row->pushMenu->GetSelectedItem() == EditItem;
     const Int32 rowNumber = static_cast<Int32>(row - rows_.data());
-    RSGetIndUniString(*toolTipText, ResId::kPaletteTips, rowNumber + (showsEdit ? kEditTipOffset : kCreateTipOffset),
-                      ACAPI_GetOwnResModule());
+    GuardedPanelEvent([&] {
+        RSGetIndUniString(*toolTipText, ResId::kPaletteTips,
+                          rowNumber + (showsEdit ? kEditTipOffset : kCreateTipOffset), ACAPI_GetOwnResModule());
+    });
 }
 
-// Runs the command of the clicked button's row after the palette's prologue. The Slab and Wall rows
-// start no command yet.
+// Runs the command of the clicked button's row after the palette's prologue.
 void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     const PaletteRow* row = ev.GetSource() != nullptr ? RowOfControl(ev.GetSource()->GetId()) : nullptr;

@@ -97,6 +97,10 @@ void Print(const Model::Project& project, const Model::Element& element, const s
 SessionStep PrintParameters(const JsonField& value, const Model::Project& project)
 {
     const bool linked = value.Has("linked from");
+    if (linked)
+        value.RefuseUnknownMembers({"linked from", "names"});
+    else
+        value.RefuseUnknownMembers({"element", "names"});
     const API_Guid element = ElementOf(linked ? value.At("linked from") : value.At("element"), project);
     std::vector<std::string> names;
     for (const JsonField& name : value.At("names").Elements())
@@ -124,27 +128,32 @@ SessionStep PrintParameters(const JsonField& value, const Model::Project& projec
 std::optional<SessionStep> EditStepOf(std::string_view action, const JsonField& value, const Model::Project& project)
 {
     if (action == "move") {
+        value.RefuseUnknownMembers({"elements", "by"});
         const std::vector<API_Guid> elements = ElementsOf(value.At("elements"), project);
         const API_Coord by = CoordOf(value.At("by"));
         return Edit("move", [elements, by](Host::Application& host) { return Host::MoveElements(host, elements, by); });
     }
     if (action == "wall end") {
+        value.RefuseUnknownMembers({"wall", "to"});
         const API_Guid wall = ElementOf(value.At("wall"), project);
         const API_Coord to = CoordOf(value.At("to"));
         return Edit("wall end", [wall, to](Host::Application& host) { return Host::SetWallEnd(host, wall, to); });
     }
     if (action == "slab level") {
+        value.RefuseUnknownMembers({"slab", "to"});
         const API_Guid slab = ElementOf(value.At("slab"), project);
         const double to = value.At("to").Number();
         return Edit("slab level", [slab, to](Host::Application& host) { return Host::SetSlabLevel(host, slab, to); });
     }
     if (action == "slab polygon") {
+        value.RefuseUnknownMembers({"slab", "polygon"});
         const API_Guid slab = ElementOf(value.At("slab"), project);
         const Model::Polygon polygon = Model::PolygonFromJson(value.At("polygon"));
         return Edit("slab polygon",
                     [slab, polygon](Host::Application& host) { return Host::SetSlabPolygon(host, slab, polygon); });
     }
     if (action == "add window") {
+        value.RefuseUnknownMembers({"wall", "position", "sill", "width", "height"});
         const API_Guid wall = ElementOf(value.At("wall"), project);
         Model::Opening window;
         window.position = value.At("position").Number();

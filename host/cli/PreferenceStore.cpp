@@ -25,6 +25,7 @@ std::string SignText(GSPlatformSign sign) { return sign == GS_Mac_Platform_Sign 
 
 Host::StoredPreferences PreferencesOf(const Model::JsonField& node)
 {
+    node.RefuseUnknownMembers({"version", "platform", "bytes"});
     Host::StoredPreferences preferences;
     preferences.version = node.At("version").Integer<Int32>();
     preferences.platformSign = SignOf(node.At("platform"));

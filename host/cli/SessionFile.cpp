@@ -23,13 +23,16 @@ Host::DialogStep DialogStepOf(const JsonField& node)
 {
     Host::DialogStep step;
     if (const auto click = node.Find("click")) {
+        node.RefuseUnknownMembers({"click"});
         step.action = Host::DialogStep::Action::Click;
         step.item = click->Integer<Int16>();
     } else if (const auto text = node.Find("text")) {
+        node.RefuseUnknownMembers({"item", "text"});
         step.action = Host::DialogStep::Action::SetText;
         step.item = node.At("item").Integer<Int16>();
         step.text = Host::FromUtf8(text->Text());
     } else if (const auto value = node.Find("value")) {
+        node.RefuseUnknownMembers({"item", "value"});
         step.action = Host::DialogStep::Action::SetValue;
         step.item = node.At("item").Integer<Int16>();
         step.value = value->Integer<Int32>();
@@ -55,6 +58,7 @@ Host::ObjectSettingsAnswer SettingsAnswerOf(const JsonField& node)
         settings.cancel = true;
         return settings;
     }
+    node.RefuseUnknownMembers({"part", "parameters"});
     if (const auto part = node.Find("part"))
         settings.part = part->Text();
     if (const auto parameters = node.Find("parameters")) {
@@ -71,6 +75,7 @@ Host::ObjectSettingsAnswer SettingsAnswerOf(const JsonField& node)
 Host::Answer AnswerOf(const JsonField& answer)
 {
     if (const auto dialog = answer.Find("dialog")) {
+        answer.RefuseUnknownMembers({"dialog", "steps"});
         Host::DialogAnswer steps{dialog->Integer<Int16>(), {}};
         if (const auto nodes = answer.Find("steps")) {
             for (const JsonField& node : nodes->Elements())
@@ -79,6 +84,7 @@ Host::Answer AnswerOf(const JsonField& answer)
         return steps;
     }
     if (const auto click = answer.Find("point")) {
+        answer.RefuseUnknownMembers({"point", "cursor"});
         Host::PointAnswer point;
         if (const auto cursor = answer.Find("cursor")) {
             for (const JsonField& position : cursor->Elements())
@@ -89,18 +95,24 @@ Host::Answer AnswerOf(const JsonField& answer)
         return point;
     }
     if (const auto chosen = answer.Find("file")) {
+        answer.RefuseUnknownMembers({"file"});
         Host::FileAnswer file;
         if (chosen->Json() != "cancel")
             file.chosen = chosen->Text();
         return file;
     }
-    if (const auto settings = answer.Find("settings"))
+    if (const auto settings = answer.Find("settings")) {
+        answer.RefuseUnknownMembers({"settings"});
         return SettingsAnswerOf(*settings);
+    }
     answer.Refuse("an answer needs dialog, point, file or settings");
 }
 
-// The elements in selection order: each one of the project's, and none twice.
-std::vector<API_Guid> SelectionOf(const JsonField& guids, const Model::Project& project)
+std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
+
+// The elements in selection order, none twice. Whether they exist is asked when the step is played,
+// since an earlier step may have placed them.
+SessionStep SelectStepOf(const JsonField& guids)
 {
     std::vector<API_Guid> elements;
     for (const JsonField& node : guids.Elements()) {
@@ -108,14 +120,56 @@ std::vector<API_Guid> SelectionOf(const JsonField& guids, const Model::Project& 
         if (!guid)
             node.Refuse("not an element GUID");
         const API_Guid element = guid->ToAPIGuid();
-        if (std::any_of(project.elements.begin(), project.elements.end(),
-                        [&element](const Model::Element& e) { return e.head.guid == element; }) == false)
-            node.Refuse("no element of the project has this GUID");
         if (std::find(elements.begin(), elements.end(), element) != elements.end())
             node.Refuse("the element is selected twice");
         elements.push_back(element);
     }
-    return elements;
+    return [elements = std::move(elements)](Host::Application& host) {
+        for (const API_Guid& element : elements) {
+            if (host.Project().FindElement(element) == nullptr) {
+                Host::Runtime::Get().journal.Record("unanswered", "no element " + GuidText(element) + " to select");
+                return;
+            }
+        }
+        host.Select(elements);
+    };
+}
+
+SessionStep MenuStepOf(const JsonField& value)
+{
+    if (!value.Json().is_number()) {
+        const std::u16string item = Host::FromUtf8(value.Text());
+        return [item](Host::Application& host) { host.PickMenu(item); };
+    }
+    const auto menu = value.Integer<Int16>();
+    return [menu](Host::Application& host) {
+        const auto& menus = host.AddOn().menus;
+        if (std::none_of(menus.begin(), menus.end(), [menu](const Host::RegisteredMenu& m) { return m.menuId == menu; }))
+            Host::Runtime::Get().journal.Record("unanswered", "no menu item with id " + std::to_string(menu));
+        else
+            host.PickMenu(menu, 1);
+    };
+}
+
+// The host's Undo or Redo, the given number of times; with nothing left to undo or redo the rest of
+// the count is unanswered.
+SessionStep UndoStepOf(bool undo, const JsonField& count)
+{
+    const auto times = count.IntegerWithin(1, std::numeric_limits<int>::max());
+    return [undo, times](Host::Application& host) {
+        auto& journal = Host::Runtime::Get().journal;
+        Host::UndoHistory& history = host.Undo();
+        for (std::int64_t i = 0; i < times; ++i) {
+            if (!(undo ? history.Undo(host.Project()) : history.Redo(host.Project()))) {
+                journal.Record("unanswered", undo ? "nothing to undo" : "nothing to redo");
+                return;
+            }
+            // An undo went back over the first step no longer done, a redo over the last one done again.
+            const std::size_t done = history.DoneCount();
+            const Host::UndoStep& step = history.Steps()[undo ? done : done - 1];
+            journal.Record("undo", (undo ? "undid step \"" : "redid step \"") + Host::ToUtf8(step.name) + "\"");
+        }
+    };
 }
 
 SessionStep PaletteStepOf(const JsonField& action)
@@ -138,6 +192,7 @@ SessionStep PaletteStepOf(const JsonField& action)
     if (action.Json() == "close box")
         return onPalette([](PaletteUser& user) { user.ClickCloseBox(); });
     if (const auto message = action.Json().is_object() ? action.Find("message") : std::nullopt) {
+        action.RefuseUnknownMembers({"message"});
         const auto code = static_cast<API_PaletteMessage>(message->IntegerWithin(APIPalMsg_Close, APIPalMsg_IsVisible));
         return [code](Host::Application& host) {
             if (code == APIPalMsg_IsVisible)
@@ -149,21 +204,25 @@ SessionStep PaletteStepOf(const JsonField& action)
     if (!action.Json().is_object())
         action.Refuse("not a palette action");
     if (const auto click = action.Find("click")) {
+        action.RefuseUnknownMembers({"click"});
         const std::u16string label = Host::FromUtf8(click->Text());
         return onPalette([label](PaletteUser& user) { user.ClickLabelled(label); });
     }
     if (const auto choose = action.Find("choose")) {
+        action.RefuseUnknownMembers({"choose", "item"});
         const std::u16string label = Host::FromUtf8(choose->Text());
         const auto item = action.At("item").Integer<short>();
         return onPalette([label, item](PaletteUser& user) { user.ChooseLabelled(label, item); });
     }
     if (const auto resize = action.Find("resize")) {
+        action.RefuseUnknownMembers({"resize"});
         const auto size = resize->Elements(2);
         const auto width = size[0].Integer<short>();
         const auto height = size[1].Integer<short>();
         return onPalette([width, height](PaletteUser& user) { user.Resize(width, height); });
     }
     if (const auto tip = action.Find("tool tip")) {
+        action.RefuseUnknownMembers({"tool tip"});
         const std::u16string label = Host::FromUtf8(tip->Text());
         return onPalette([label](PaletteUser& user) { user.ToolTipOfLabel(label); });
     }
@@ -181,6 +240,7 @@ GSErrCode ErrorCodeOf(const JsonField& node)
 // Makes a host service fail on its n-th call, or on every call from it on.
 SessionStep FaultStepOf(const JsonField& fault)
 {
+    fault.RefuseUnknownMembers({"service", "call", "code", "onward"});
     const std::string service = fault.At("service").Text();
     const auto call = static_cast<int>(fault.At("call").IntegerWithin(1, std::numeric_limits<int>::max()));
     const GSErrCode code = fault.Has("code") ? ErrorCodeOf(fault.At("code")) : APIERR_GENERAL;
@@ -212,18 +272,12 @@ SessionStep StepOf(const JsonField& step, const Model::Project& project)
     if (members.size() != 1)
         step.Refuse("a session step is an object of one action");
     const auto& [action, value] = members.front();
-    if (action == "menu") {
-        if (value.Json().is_number()) {
-            const auto menu = value.Integer<Int16>();
-            return [menu](Host::Application& host) { host.PickMenu(menu, 1); };
-        }
-        const std::u16string item = Host::FromUtf8(value.Text());
-        return [item](Host::Application& host) { host.PickMenu(item); };
-    }
-    if (action == "select") {
-        std::vector<API_Guid> elements = SelectionOf(value, project);
-        return [elements = std::move(elements)](Host::Application& host) { host.Select(elements); };
-    }
+    if (action == "menu")
+        return MenuStepOf(value);
+    if (action == "select")
+        return SelectStepOf(value);
+    if (action == "undo" || action == "redo")
+        return UndoStepOf(action == "undo", value);
     if (action == "answer") {
         Host::Answer answer = AnswerOf(value);
         return [answer = std::move(answer)](Host::Application&) { Host::Runtime::Get().user.Queue(answer); };
@@ -274,11 +328,10 @@ std::vector<SessionStep> ReadSessionFile(const std::filesystem::path& file, cons
     try {
         const nlohmann::json document = Model::ReadJsonFile(file);
         const JsonField root(document);
+        root.RefuseUnknownMembers({"steps"});
         std::vector<SessionStep> steps;
-        if (const auto nodes = root.Find("steps")) {
-            for (const JsonField& step : nodes->Elements())
-                steps.push_back(StepOf(step, project));
-        }
+        for (const JsonField& step : root.At("steps").Elements())
+            steps.push_back(StepOf(step, project));
         return steps;
     } catch (const Model::JsonValueError& error) {
         throw Model::RefusedFile(file, error);

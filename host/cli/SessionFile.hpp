@@ -15,8 +15,9 @@ namespace HostSim {
 using SessionStep = std::function<void(Host::Application& host)>;
 
 // The steps of a session played on this project. Throws Model::RefusedFile, naming the file, the JSON
-// path and the value, for a file that is not a session as the host plays it: an unknown step, a
-// value out of the range of its field, a selection of an element twice or of one the project lacks.
+// path and the value, for a file that is not a session as the host plays it: one without steps, an
+// unknown step or field, a value out of the range of its field, a selection of an element twice, an
+// edit of an element the project lacks.
 std::vector<SessionStep> ReadSessionFile(const std::filesystem::path& file, const Model::Project& project);
 
 }  // namespace HostSim

@@ -5,59 +5,28 @@
 // unanswered, an action that found nothing to act on), when the add-on does not load or the project
 // cannot be saved; 2 for bad usage and for a project, session, library or preferences file that is
 // refused, which is refused before anything runs, with one line that names the file, the JSON path
-// and the value. With --preferences, the host's preference store is kept in that file between runs.
+// and the value. With --preferences, the host's preference store is kept in that file between runs;
+// with --keep-pictures, the pictures the add-on saved in the host's temporary folder are copied out
+// before the folder goes.
 
 #include <iostream>
-#include <optional>
-#include <string>
 
+#include "CommandLine.hpp"
 #include "HostApp/Application.hpp"
 #include "HostApp/FreshFolder.hpp"
 #include "HostApp/MissingParts.hpp"
+#include "JournalPrinter.hpp"
+#include "KeptPictures.hpp"
 #include "Model/ProjectFile.hpp"
 #include "PreferenceStore.hpp"
 #include "SessionPlayer.hpp"
 
 namespace {
 
-struct Options {
-    std::filesystem::path addOn;
-    std::optional<std::filesystem::path> project;
-    std::optional<std::filesystem::path> saveAs;
-    std::optional<std::filesystem::path> preferences;
-    std::filesystem::path session;
-};
-
-constexpr const char* kUsage =
-    "usage: hostsim --addon FILE.so [--project FILE] [--save FILE] [--preferences FILE] SESSION.json\n";
 constexpr int kNotAsWritten = 1;
 constexpr int kRefused = 2;
 
-std::optional<Options> ParseOptions(int argc, char** argv)
-{
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (argument == "--addon" && hasValue)
-            options.addOn = argv[++i];
-        else if (argument == "--project" && hasValue)
-            options.project = argv[++i];
-        else if (argument == "--save" && hasValue)
-            options.saveAs = argv[++i];
-        else if (argument == "--preferences" && hasValue)
-            options.preferences = argv[++i];
-        else if (!argument.starts_with("--") && options.session.empty())
-            options.session = argument;
-        else
-            return std::nullopt;
-    }
-    if (options.addOn.empty() || options.session.empty())
-        return std::nullopt;
-    return options;
-}
-
-int Run(const Options& options)
+int Run(const HostSim::RunOptions& options, HostSim::JournalPrinter& printer)
 {
     Model::Project project = options.project ? Model::LoadProject(*options.project) : Model::Project::Empty();
     const std::vector<HostSim::SessionStep> steps = HostSim::ReadSessionFile(options.session, project);
@@ -67,19 +36,23 @@ int Run(const Options& options)
     host.temporaryFolder = temporaryFolder.Path();
     if (options.preferences)
         host.preferences = HostSim::LoadPreferences(*options.preferences);
-    Host::Runtime::Get().journal.SetListener(
-        [](const Host::JournalEntry& entry) { std::cout << entry.kind << ": " << entry.text << '\n'; });
+    Host::Runtime::Get().journal.SetListener([&printer](const Host::JournalEntry& entry) { printer.Print(entry); });
     host.SetProject(std::move(project));
     if (!host.Project().libraries.empty())
         Host::ReportObjectsWithoutPart(host.Project());
-    if (!host.Load(options.addOn))
+    const bool loaded = host.Load(options.addOn);
+    printer.EndStep();
+    if (!loaded)
         return kNotAsWritten;
-    const bool asWritten = HostSim::PlaySession(host, steps);
+    const bool asWritten = HostSim::PlaySession(host, steps, [&printer] { printer.EndStep(); });
     host.Unload();
     if (options.saveAs)
         Model::SaveProject(host.Project(), *options.saveAs);
     if (options.preferences)
         HostSim::SavePreferences(*options.preferences, host.preferences);
+    if (options.keptPictures)
+        HostSim::KeepPictures(temporaryFolder.Path(), *options.keptPictures);
+    printer.EndStep();
     host.ReleaseAtExit();
     return asWritten ? 0 : kNotAsWritten;
 }
@@ -88,17 +61,32 @@ int Run(const Options& options)
 
 int main(int argc, char** argv)
 {
-    const auto options = ParseOptions(argc, argv);
-    if (!options) {
-        std::cerr << kUsage;
+    HostSim::CommandLine line;
+    try {
+        line = HostSim::ParseCommandLine(argc, argv);
+    } catch (const HostSim::UsageError& error) {
+        std::cerr << "hostsim: " << error.what() << '\n' << HostSim::kUsage;
         return kRefused;
     }
+    switch (line.request) {
+    case HostSim::CommandLine::Request::Usage:
+        std::cout << HostSim::kUsage;
+        return 0;
+    case HostSim::CommandLine::Request::Version:
+        std::cout << HostSim::VersionLine() << '\n';
+        return 0;
+    case HostSim::CommandLine::Request::Run:
+        break;
+    }
+    HostSim::JournalPrinter printer(std::cout, line.options.verbose);
     try {
-        return Run(*options);
+        return Run(line.options, printer);
     } catch (const Model::RefusedFile& refused) {
+        printer.EndStep();
         std::cerr << "hostsim: refused " << refused.what() << '\n';
         return kRefused;
     } catch (const std::exception& error) {
+        printer.EndStep();
         std::cerr << "hostsim: " << error.what() << '\n';
         return kNotAsWritten;
     }

@@ -9,11 +9,7 @@
 
 namespace {
 
-std::string ExampleProjectText()
-{
-    std::ifstream in(Tests::ExampleProject());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string ExampleProjectText() { return Tests::FileText(Tests::ExampleProject()); }
 
 // The beam members of the shipped example selected, and the ID dialog opened from the Beam push
 // menu; the user answers it with the steps, and cancels the click when OK gets that far.
@@ -63,12 +59,19 @@ TEST(HostSimPreferences, ASessionPresetsARecordOfAnyPlatform)
 
 TEST(HostSimPreferences, AStoreFileThatHoldsNoRecordIsRefused)
 {
-    const Tests::TempFolder folder;
-    std::ofstream(folder.Path() / "preferences.json") << R"({"version": 256, "platform": "XX", "bytes": []})";
-    const Tests::ProcessResult run = Tests::RunHostSim(
-        folder, std::nullopt, R"({"steps": []})", {"--preferences", (folder.Path() / "preferences.json").string()});
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_NE(run.err.find("/platform"), std::string::npos) << run.err;
+    struct Case {
+        const char* file;
+        const char* named;  // the JSON path the refusal names
+    };
+    for (const Case& c : {Case{R"({"version": 256, "platform": "XX", "bytes": []})", "/platform"},
+                          Case{R"({"version": 256, "platform": "WW", "bytes": [], "byte": 1})", "/byte"}}) {
+        const Tests::TempFolder folder;
+        std::ofstream(folder.Path() / "preferences.json") << c.file;
+        const Tests::ProcessResult run = Tests::RunHostSim(
+            folder, std::nullopt, R"({"steps": []})", {"--preferences", (folder.Path() / "preferences.json").string()});
+        EXPECT_EQ(run.exitStatus, 2) << c.file;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "HostSimRun.hpp"
@@ -156,12 +157,24 @@ const Refusal kRefusals[] = {
      nullptr,
      R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-000000000101", "7A3E1B20-0000-4000-8000-000000000101"]}]})",
      {"/steps/0/select/1", "selected twice"}},
-    {"SelectionOfNoElement",
-     nullptr,
-     R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-0000000009FF"]}]})",
-     {"/steps/0/select/0", "no element of the project"}},
     {"UnknownStep", nullptr, R"({"steps": [{"menu": 32511}, {"dance": 1}]})", {"/steps/1", "not a session step"}},
     {"UnknownCodePage", nullptr, R"({"steps": [{"code page": "EBCDIC"}]})", {"/steps/0/code page: \"EBCDIC\""}},
+    {"UndoOfNoStep", nullptr, R"({"steps": [{"undo": 0}]})", {"/steps/0/undo: 0", "not an integer from 1"}},
+    // Sessions with what hostsim does not read: without steps, or with a field it does not know.
+    {"SessionWithoutSteps", nullptr, "{}", {"session.json", "/steps", "missing"}},
+    {"UnknownSessionField", nullptr, R"({"steps": [], "comment": "x"})", {"/comment: \"x\"", "not a field of this object"}},
+    {"UnknownFieldOfAFault",
+     nullptr,
+     R"({"steps": [{"fault": {"service": "ACAPI_Element_Change", "call": 1, "cod": 5}}]})",
+     {"/steps/0/fault/cod: 5", "not a field of this object"}},
+    {"FieldOfAnotherDialogStep",
+     nullptr,
+     R"({"steps": [{"answer": {"dialog": 32510, "steps": [{"click": 1, "item": 2}]}}]})",
+     {"/steps/0/answer/steps/0/item: 2", "not a field of this object"}},
+    {"UnknownFieldOfAnEdit",
+     nullptr,
+     R"({"steps": [{"slab level": {"slab": "7A3E1B20-0000-4000-8000-000000000501", "to": 3, "level": 2}}]})",
+     {"/steps/0/slab level/level: 2", "not a field of this object"}},
 };
 
 template <class Case>
@@ -213,6 +226,35 @@ TEST(HostSim, KeepsAnObjectWhosePartNoLibraryHoldsAndSaysSoOnce)
     }
 }
 
+// A saved project opened again: what the second run makes gets GUIDs of its own, so nothing lands on
+// what the first run made and the project saves again.
+TEST(HostSim, ASavedProjectOpenedAgainHandsOutGuidsItDoesNotHold)
+{
+    const Tests::TempFolder folder;
+    const std::string reinforceTheSlab = R"({"steps": [
+        {"menu": "Load library / start toolbar"}, {"select": ["7A3E1B20-0000-4000-8000-000000000501"]},
+        {"answer": {"settings": {"parameters": {"strIronID": "S1"}}}},
+        {"answer": {"dialog": 32520, "steps": [{"click": 1}]}}, {"palette": {"click": "Slab"}}]})";
+    std::ifstream example(Tests::ExampleProject());
+    const Tests::ProcessResult first =
+        Tests::RunHostSim(folder, std::string(std::istreambuf_iterator<char>(example), {}), reinforceTheSlab,
+                          {"--save", "first.json"});
+    ASSERT_EQ(first.exitStatus, 0) << first.out << first.err;
+    std::ifstream saved(folder.Path() / "first.json");
+    const Tests::ProcessResult second =
+        Tests::RunHostSim(folder, std::string(std::istreambuf_iterator<char>(saved), {}), reinforceTheSlab,
+                          {"--save", "second.json"});
+    ASSERT_EQ(second.exitStatus, 0) << second.out << second.err;
+
+    const json project = ReadJson(folder.Path() / "second.json");
+    std::set<std::string> guids;
+    for (const json& element : project["elements"])
+        EXPECT_TRUE(guids.insert(element["guid"]).second) << element["guid"];
+    const json& slab = project["elements"][15];
+    ASSERT_EQ(slab["links"].size(), 2u) << "one object from each run";
+    EXPECT_NE(slab["links"][0], slab["links"][1]);
+}
+
 struct NotAsWritten {
     const char* name;
     std::string session;
@@ -226,9 +268,8 @@ class SessionsNotPlayedAsWritten : public testing::TestWithParam<NotAsWritten> {
 TEST_P(SessionsNotPlayedAsWritten, UnloadTheAddOnAndExitWithOne)
 {
     const Tests::TempFolder folder;
-    std::ifstream project(Tests::ExampleProject());
     const Tests::ProcessResult run =
-        Tests::RunHostSim(folder, std::string(std::istreambuf_iterator<char>(project), {}), GetParam().session);
+        Tests::RunHostSim(folder, Tests::FileText(Tests::ExampleProject()), GetParam().session);
     EXPECT_EQ(run.exitStatus, 1) << run.out << run.err;
     EXPECT_NE(run.out.find("unanswered: " + GetParam().unanswered), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with("load: Tolvane_AC22_int.so unloaded\n")) << run.out;
@@ -253,6 +294,13 @@ const NotAsWritten kNotAsWritten[] = {
                     "polygon": {"coords": [[0, 0], [1, 0], [1, 1], [0, 0]], "ends": [4], "arcs": [[1, 2, 7]]}}}]})",
      "the host refused the edit: slab polygon"},
     {"AnswerNeverAskedFor", R"({"steps": [{"answer": {"file": "cancel"}}]})", "1 queued answer(s) never asked for"},
+    {"MenuIdZero", R"({"steps": [{"menu": 0}]})", "no menu item with id 0"},
+    {"MenuIdTheAddOnLacks", R"({"steps": [{"menu": 32599}]})", "no menu item with id 32599"},
+    {"SelectionOfNoElement",
+     R"({"steps": [{"select": ["7A3E1B20-0000-4000-8000-000000000101", "7A3E1B20-0000-4000-8000-0000000009FF"]}]})",
+     "no element 7A3E1B20-0000-4000-8000-0000000009FF to select"},
+    {"NothingToUndo", R"({"steps": [{"undo": 1}]})", "nothing to undo"},
+    {"NothingToRedo", R"({"steps": [{"redo": 1}]})", "nothing to redo"},
 };
 
 INSTANTIATE_TEST_SUITE_P(HostSim, SessionsNotPlayedAsWritten, testing::ValuesIn(kNotAsWritten), CaseName<NotAsWritten>);

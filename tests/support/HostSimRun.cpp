@@ -10,6 +10,12 @@ std::filesystem::path HostSimProgram() { return HOSTSIM; }
 std::filesystem::path ExampleProject() { return std::filesystem::path(EXAMPLES) / "project.json"; }
 std::filesystem::path ExampleSession() { return std::filesystem::path(EXAMPLES) / "session.json"; }
 
+std::string FileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 ProcessResult RunHostSim(const TempFolder& folder, const std::optional<std::string>& project,
                          const std::string& session, const std::vector<std::string>& extra)
 {

@@ -14,6 +14,8 @@ std::filesystem::path HostSimProgram();
 // The shipped example's project and session files.
 std::filesystem::path ExampleProject();
 std::filesystem::path ExampleSession();
+// The bytes of a file, empty when it cannot be read.
+std::string FileText(const std::filesystem::path& file);
 
 // Writes the session (and the project, when there is one) as "session.json" and "project.json" into
 // the folder and plays them there with the English build, with the extra arguments given.

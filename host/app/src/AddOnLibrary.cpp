@@ -4,7 +4,9 @@
 
 namespace Host {
 
-AddOnLibrary::AddOnLibrary(std::filesystem::path file) : file_(std::move(file))
+// The file is made absolute: dlopen would look a bare file name up on the library search path, and
+// the add-on's own location is where it was loaded from whatever the current folder.
+AddOnLibrary::AddOnLibrary(const std::filesystem::path& file) : file_(std::filesystem::absolute(file))
 {
     handle_ = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr)

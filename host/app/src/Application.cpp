@@ -182,8 +182,10 @@ bool Application::Load(std::unique_ptr<AddOnModule> module, Int32 applicationCod
 
     if (const GSErrCode error = addOn_.exports.registerInterface(); error != NoError)
         journal.Record("load", "RegisterInterface answered " + Hex(static_cast<UInt32>(error)));
+    // With its id, by which a session picks it in every language.
     for (const auto& menu : addOn_.menus)
-        journal.Record("menu", ToUtf8(menu.title) + " > " + ToUtf8(menu.itemText));
+        journal.Record("menu", ToUtf8(menu.title) + " > " + ToUtf8(menu.itemText) + " (id " +
+                                   std::to_string(menu.menuId) + ")");
 
     context_ = kAddOnContext;
     addOn_.initializeResult = addOn_.exports.initialize(context_);

@@ -14,7 +14,8 @@ public:
 
 class AddOnLibrary final : public AddOnModule {
 public:
-    explicit AddOnLibrary(std::filesystem::path file);
+    // Opens the file, a path relative to the current folder or absolute.
+    explicit AddOnLibrary(const std::filesystem::path& file);
     ~AddOnLibrary() override;
     AddOnLibrary(const AddOnLibrary&) = delete;
     AddOnLibrary& operator=(const AddOnLibrary&) = delete;
