@@ -111,9 +111,9 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(std::max(1, 30000 / workload.rebars))
             // Memory-bound runs vary from one to the next on a shared machine: the median of three
-            // repetitions is reported, with their spread.
+            // repetitions is shown, with their spread; a file written with --benchmark_out holds each.
             ->Repetitions(3)
-            ->ReportAggregatesOnly(true);
+            ->DisplayAggregatesOnly(true);
     }
     return true;
 }();
