@@ -25,6 +25,7 @@ constexpr std::string_view kListMainGuid = "{434FA5A5-73EE-EA48-86F8-0C2C74F2AEE
 // What the run's process hands back.
 struct Figures {
     double seconds = 0.0;
+    double exitSeconds = 0.0;
     long hostCalls = 0;
     std::size_t projectBytes = 0;
     std::size_t parameterBytes = 0;
@@ -78,13 +79,11 @@ std::size_t ParameterDataBytes(const Model::Project& project)
     return bytes;
 }
 
-Figures Run(const std::filesystem::path& addOn, const std::filesystem::path& project, bool lockedLayer,
-            const std::filesystem::path& exportFile, bool countHeap)
+// From the add-on's loading to the export, on a started host.
+Figures Play(Host::Application& host, const std::filesystem::path& addOn, const std::filesystem::path& project,
+             bool lockedLayer, const std::filesystem::path& exportFile, bool countHeap)
 {
     Figures figures;
-    CountHeap(countHeap);
-    const Clock::time_point start = Clock::now();
-    Host::Application host;
     Require(host.Load(addOn), "the add-on did not load");
     Host::ScriptedUser& user = Host::Runtime::Get().user;
     const std::size_t heldBefore = HeapBytes();
@@ -109,9 +108,26 @@ Figures Run(const std::filesystem::path& addOn, const std::filesystem::path& pro
     figures.hostCalls = Host::Runtime::Get().faults.CallCount() - callsBefore;
     figures.runPeakBytes = HeapPeak() - heldBefore - figures.projectBytes;
     Require(user.Pending() == 0, "an answer was left over");
-    host.ReleaseAtExit();
-    figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return figures;
+}
+
+Figures Run(const std::filesystem::path& addOn, const std::filesystem::path& project, bool lockedLayer,
+            const std::filesystem::path& exportFile, bool countHeap)
+{
+    CountHeap(countHeap);
+    const Clock::time_point start = Clock::now();
+    Figures figures;
+    Clock::time_point exit;
+    {
+        Host::Application host;
+        figures = Play(host, addOn, project, lockedLayer, exportFile, countHeap);
+        exit = Clock::now();
+        host.ReleaseAtExit();
+    }
+    const Clock::time_point end = Clock::now();
     CountHeap(false);
+    figures.seconds = std::chrono::duration<double>(end - start).count();
+    figures.exitSeconds = std::chrono::duration<double>(end - exit).count();
     return figures;
 }
 
@@ -121,7 +137,7 @@ AddOnRun RunAddOn(const std::filesystem::path& addOn, const std::filesystem::pat
                   const std::filesystem::path& exportFile, bool countHeap)
 {
     const Figures figures = RunForked<Figures>([&] { return Run(addOn, project, lockedLayer, exportFile, countHeap); });
-    return {figures.seconds, figures.hostCalls, figures.projectBytes, figures.parameterBytes,
+    return {figures.seconds, figures.exitSeconds, figures.hostCalls, figures.projectBytes, figures.parameterBytes,
             figures.runPeakBytes};
 }
 

@@ -13,6 +13,7 @@ namespace Bench {
 
 struct AddOnRun {
     double seconds = 0.0;          // from the host's start to its exit
+    double exitSeconds = 0.0;      // of that, the host's exit once the export is done
     long hostCalls = 0;            // of the run and the export
     std::size_t projectBytes = 0;  // what the opened project holds on the heap, the library loaded
     std::size_t parameterBytes = 0;  // its objects' parameters as data (names, numbers and texts)

@@ -2,8 +2,9 @@
 // its exit, against the straight program in the same run. Reported per rebar: the run's time, its
 // host calls, the heap the opened project holds and what of it is not its objects' parameters, and
 // the most heap the run holds beyond the opened project (counted in one more run, since counting
-// takes time); and the ratio of the run's time to the straight program's, run as a process of its
-// own too. The straight program's cutting list must be the exported file byte for byte.
+// takes time); then the time of the host's exit, and the ratio of the run's time to the straight
+// program's, run as a process of its own too. The straight program's cutting list must be the
+// exported file byte for byte.
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,7 @@ void CuttingList(benchmark::State& state, const Workload& workload)
     const fs::path library = fs::path(TOLVANE_AC22_INT).parent_path() / "Quarn_Reinforcement.lcf";
     double addOnSeconds = 0.0;
     double straightSeconds = 0.0;
+    double exitSeconds = 0.0;
     const fs::path exported = folder / "cutting-list.txt";
     const fs::path straightList = folder / "straight-list.txt";
     Bench::AddOnRun measured;
@@ -83,6 +85,7 @@ void CuttingList(benchmark::State& state, const Workload& workload)
             }
             state.SetIterationTime(run.seconds);
             addOnSeconds += run.seconds;
+            exitSeconds += run.exitSeconds;
             straightSeconds += straightRun;
             Bench::RecordRun("CuttingList/" + workload.road, workload.rebars, run.seconds);
             Bench::RecordRun("CuttingList/" + workload.road + " (straight)", workload.rebars, straightRun);
@@ -99,6 +102,7 @@ void CuttingList(benchmark::State& state, const Workload& workload)
     state.counters["project_B_per_rebar"] = static_cast<double>(measured.projectBytes) / rebars;
     state.counters["element_B_beyond_parameters"] =
         static_cast<double>(measured.projectBytes - measured.parameterBytes) / rebars;
+    state.counters["exit_ms"] = 1e3 * exitSeconds / runs;
     state.counters["straight_ms"] = 1e3 * straightSeconds / runs;
     state.counters["ratio"] = addOnSeconds / straightSeconds;
 }
