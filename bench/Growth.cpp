@@ -64,6 +64,18 @@ void RecordRun(const std::string& road, double size, double seconds)
         Runs()[road][size].push_back(seconds);
 }
 
+double GrowthExponent(const std::string& road, double size, double seconds)
+{
+    RecordRun(road, size, seconds);
+    const auto found = Runs().find(road);
+    if (found == Runs().end())
+        return 0.0;
+    const auto& [smallest, times] = *found->second.begin();
+    if (size == smallest || seconds <= 0.0)
+        return 0.0;
+    return std::log(seconds / Median(times)) / std::log(size / smallest);
+}
+
 void PrintGrowth(std::ostream& out)
 {
     for (const auto& [road, sizes] : Runs()) {
