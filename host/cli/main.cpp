@@ -53,6 +53,7 @@ int Run(const HostSim::RunOptions& options, HostSim::JournalPrinter& printer)
     if (options.keptPictures)
         HostSim::KeepPictures(temporaryFolder.Path(), *options.keptPictures);
     printer.EndStep();
+    host.ReleaseAtExit();
     return asWritten ? 0 : kNotAsWritten;
 }
 
