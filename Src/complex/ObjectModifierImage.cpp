@@ -8,7 +8,6 @@
 #include "CH/CharConversion.hpp"
 #include "GS/Guid.hpp"
 #include "complex/ObjectModifier.hpp"
-#include "complex/ObjectModifierImage.hpp"
 #include "frame/MemoOwner.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/ObjectRecompute.hpp"
@@ -160,7 +159,7 @@ SaveOutcome SaveZoomedPicture(const API_Guid& guid, const IO::Location& file, GS
 
 }  // namespace
 
-void ForgetReportedPictureFailure() { g_saveFailureReported = false; }
+void ObjectModifier::ForgetReportedPictureFailure() { g_saveFailureReported = false; }
 
 GSErrCode ObjectModifier::MakeComplexElementImage(const API_Guid& element, std::string& imagePath) const
 {
