@@ -252,9 +252,7 @@ TEST(HostSim, SavesAProjectWhoseObjectTheLibrarysScriptCannotCompute)
     const Tests::ProcessResult run = Tests::RunHostSim(folder, project.dump(), loadLibrary, {"--save", "saved.json"});
     ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
     const json saved = ReadJson(folder.Path() / "saved.json");
-    EXPECT_EQ(saved["elements"][0]["parameters"]["ironData"], rebar["ironData"]);
-    EXPECT_EQ(saved["elements"][0]["parameters"]["ironListingData"], json::array({{0, 0, 0, 0, 0}}))
-        << "the part's defaults, as before";
+    EXPECT_EQ(saved["elements"][0]["parameters"], rebar) << "its own values, and nothing computed from them";
 
     const Tests::ProcessResult again = Tests::RunHostSim(folder, saved.dump(), loadLibrary, {"--save", "again.json"});
     EXPECT_EQ(again.exitStatus, 0) << again.out << again.err;
