@@ -80,6 +80,14 @@ std::optional<std::string> FirstMissing(const std::string& output, const std::ve
     return std::nullopt;
 }
 
+}  // namespace
+
+namespace Tests {
+void PrintTo(const DocExample& example, std::ostream* out) { *out << example.source; }
+}  // namespace Tests
+
+namespace {
+
 class DocExample : public testing::TestWithParam<Tests::DocExample> {};
 
 TEST_P(DocExample, PlaysAsWrittenAndPrintsWhatTheDocsShow)
@@ -170,7 +178,8 @@ const ReaderCase kReaderCases[] = {
     {"Unclosed", "```json session i Tolvane_AC22_int\n{}\n", {}, {"not closed"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, DocExamplesReader, testing::ValuesIn(kReaderCases),
-                         [](const testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+std::string CaseName(const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocExamplesReader, testing::ValuesIn(kReaderCases), CaseName);
 
 }  // namespace
