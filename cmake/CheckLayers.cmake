@@ -3,7 +3,7 @@
 # it, never one beside or above it; the kit, which every deliverable links, includes nothing from
 # Src/; and the libraries' public headers include nothing of the host's interface above them nor of
 # the stand-in machinery. An include that starts with "./" or "../" is read as the folder it names,
-# relative to the including file.
+# relative to the including file; a library header's may not leave the libraries' public headers.
 #
 #   cmake -D SOURCE_ROOT=<project> -P CheckLayers.cmake
 
@@ -93,11 +93,21 @@ foreach(file IN LISTS kit_files)
   endforeach()
 endforeach()
 
-file(GLOB_RECURSE library_headers RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/host/libs/include/*.hpp")
+set(LIBRARY_HEADERS_ROOT "${SOURCE_ROOT}/host/libs/include")
+file(GLOB_RECURSE library_headers RELATIVE "${SOURCE_ROOT}" "${LIBRARY_HEADERS_ROOT}/*.hpp")
 foreach(file IN LISTS library_headers)
   includes_of("${SOURCE_ROOT}/${file}" included_files)
+  get_filename_component(file_dir "${SOURCE_ROOT}/${file}" DIRECTORY)
   foreach(included IN LISTS included_files)
-    if(included MATCHES "^(api|Host|HostApp|Model)/")
+    set(leaves FALSE)
+    if(included MATCHES "^\\.\\.?/")
+      set(reached "${file_dir}/${included}")
+      cmake_path(IS_PREFIX LIBRARY_HEADERS_ROOT "${reached}" NORMALIZE inside)
+      if(NOT inside)
+        set(leaves TRUE)
+      endif()
+    endif()
+    if(leaves OR included MATCHES "^(api|Host|HostApp|Model)/")
       list(APPEND violations "${file}: a public header of the host libraries includes ${included}")
     endif()
   endforeach()

@@ -20,6 +20,14 @@ std::optional<AddOnPreferences> AddOnPreferences::Read()
     return FromBytes(bytes, sign);
 }
 
+AddOnPreferences AddOnPreferences::Stored()
+{
+    AddOnPreferences preferences = Read().value_or(AddOnPreferences{});
+    if (preferences.layer == 0)
+        preferences.layer = 1;
+    return preferences;
+}
+
 void AddOnPreferences::Write() const
 {
     const std::array<unsigned char, kSize> bytes = ToBytes();

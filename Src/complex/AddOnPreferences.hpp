@@ -18,6 +18,8 @@ struct AddOnPreferences {
     // The stored record, turned into this platform's byte order when another platform wrote it.
     // Nothing when there is none, or it has another version or size.
     static std::optional<AddOnPreferences> Read();
+    // The record a dialog starts from: the stored one, else the defaults; a stored layer 0 is layer 1.
+    static AddOnPreferences Stored();
     // Stores the record whole.
     void Write() const;
 

@@ -5,6 +5,7 @@
 #include "ACAPI.hpp"
 #include "CH/CharConversion.hpp"
 #include "complex/AddOnPreferences.hpp"
+#include "complex/CuttingListChoice.hpp"
 #include "complex/DetailNaming.hpp"
 #include "frame/DialogText.hpp"
 #include "frame/Layers.hpp"
@@ -14,15 +15,7 @@
 
 namespace {
 
-// Items of the dialog.
-constexpr short kOk = 1;
-constexpr short kCancel = 2;
-constexpr short kIdText = 4;
-constexpr short kIdInUse = 5;
-constexpr short kLayerPopUp = 6;
-constexpr short kWithCuttingList = 7;
-
-// Entries of the message list.
+using namespace DefineIdItem;
 
 // An ID must fit whole into an inline text parameter, a drawing's name and its reference ID.
 constexpr UInt32 kLongestId = 255;
@@ -61,15 +54,13 @@ void Init(short dialogId, DefineIdDialogData& data)
     ACAPI_Interface(InterfaceCode::SUCC, &layerPopUp);
     DGSetItemVisible(dialogId, kIdInUse, false);
 
-    const AddOnPreferences preferences = AddOnPreferences::Read().value_or(AddOnPreferences{});
+    const AddOnPreferences preferences = AddOnPreferences::Stored();
     data.withCuttingList = preferences.withCuttingList;
-    data.layer = preferences.layer == 0 ? Int16{1} : static_cast<Int16>(preferences.layer);
+    data.layer = static_cast<Int16>(preferences.layer);
     if (!IsLayerUsable(data.layer))
         data.layer = 1;
     DGSetItemValLong(dialogId, kLayerPopUp, data.layer);
-    DGSetItemValLong(dialogId, kWithCuttingList, data.withCuttingList ? 1 : 0);
-    if (data.kind == ComplexElementKind::Crowning)
-        DGSetItemVisible(dialogId, kWithCuttingList, false);
+    ShowCuttingListChoice(dialogId, kWithCuttingList, data.withCuttingList, data.kind);
 }
 
 // The checks of OK; answers 1 when the ID is taken, 0 when the dialog stays open.
@@ -93,8 +84,7 @@ short Accept(short dialogId, DefineIdDialogData& data)
         return 0;
     }
     data.existingIds.push_back(id);
-    data.withCuttingList = DGGetItemValLong(dialogId, kWithCuttingList) > 0;
-    AddOnPreferences{data.withCuttingList, data.layer}.Write();
+    data.withCuttingList = StoreCuttingListChoice(dialogId, kWithCuttingList, data.layer);
     return kOk;
 }
 

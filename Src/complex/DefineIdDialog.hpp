@@ -10,6 +10,16 @@
 #include "api/Types.hpp"
 #include "listing/ComplexElementKind.hpp"
 
+// The items of the dialog.
+namespace DefineIdItem {
+inline constexpr short kOk = 1;
+inline constexpr short kCancel = 2;
+inline constexpr short kIdText = 4;
+inline constexpr short kIdInUse = 5;
+inline constexpr short kLayerPopUp = 6;
+inline constexpr short kWithCuttingList = 7;
+}  // namespace DefineIdItem
+
 struct DefineIdDialogData {
     std::vector<std::string> existingIds;  // the IDs in use; on OK the new ID is appended last
     Int16 layer = 1;                       // chosen in the layer pop-up

@@ -7,6 +7,7 @@
 #include "DG/ListView.hpp"
 #include "GX/Image.hpp"
 #include "complex/AddOnPreferences.hpp"
+#include "complex/CuttingListChoice.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/ProgressWindow.hpp"
 #include "frame/ResString.hpp"
@@ -15,11 +16,7 @@
 
 namespace {
 
-// Items of the dialog.
-constexpr short kOk = 1;
-constexpr short kCancel = 2;
-constexpr short kList = 4;
-constexpr short kWithCuttingList = 5;
+using namespace EditObjectItem;
 
 constexpr short kRowWidth = 235;
 constexpr short kRowHeight = 255;
@@ -67,11 +64,8 @@ void Init(short dialogId, EditObjectDialogData& data)
     DGListViewEnableDraw(dialogId, kList);
     DGRedrawItem(dialogId, kList);
 
-    const std::optional<AddOnPreferences> preferences = AddOnPreferences::Read();
-    data.withCuttingList = !preferences || preferences->withCuttingList;
-    DGSetItemValLong(dialogId, kWithCuttingList, data.withCuttingList ? 1 : 0);
-    if (data.kind == ComplexElementKind::Crowning)
-        DGSetItemVisible(dialogId, kWithCuttingList, false);
+    data.withCuttingList = AddOnPreferences::Stored().withCuttingList;
+    ShowCuttingListChoice(dialogId, kWithCuttingList, data.withCuttingList, data.kind);
     DGDisableItem(dialogId, kOk);
 }
 
@@ -82,12 +76,7 @@ short Accept(short dialogId, EditObjectDialogData& data)
     if (chosen < 1 || chosen > static_cast<short>(data.entries.size()))
         return 0;
     std::swap(data.entries.front(), data.entries[static_cast<std::size_t>(chosen - 1)]);
-    AddOnPreferences preferences = AddOnPreferences::Read().value_or(AddOnPreferences{});
-    preferences.withCuttingList = DGGetItemValLong(dialogId, kWithCuttingList) == 1;
-    if (preferences.layer == 0)
-        preferences.layer = 1;
-    preferences.Write();
-    data.withCuttingList = preferences.withCuttingList;
+    data.withCuttingList = StoreCuttingListChoice(dialogId, kWithCuttingList, AddOnPreferences::Stored().layer);
     return kOk;
 }
 

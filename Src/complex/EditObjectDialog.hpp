@@ -9,6 +9,14 @@
 #include "complex/CompDialInfo.hpp"
 #include "listing/ComplexElementKind.hpp"
 
+// The items of the dialog.
+namespace EditObjectItem {
+inline constexpr short kOk = 1;
+inline constexpr short kCancel = 2;
+inline constexpr short kList = 4;
+inline constexpr short kWithCuttingList = 5;
+}  // namespace EditObjectItem
+
 struct EditObjectDialogData {
     std::vector<CompDialInfo> entries;  // the rows in order; on OK the chosen one is first
     bool withCuttingList = true;        // the "With Cutting List" choice

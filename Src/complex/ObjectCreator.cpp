@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr short kDialogOk = 1;
-
 APIRubberLineFeedbackProc* FeedbackOf(ComplexElementKind kind)
 {
     switch (kind) {
@@ -37,7 +35,7 @@ bool ObjectCreator::Create()
     if (!CollectExistingIds(dialog.existingIds))
         return false;
     if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
-                      reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
+                      reinterpret_cast<DGUserData>(&dialog)) != DefineIdItem::kOk)
         return true;
 
     API_GetPointType point;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr short kDialogOk = 1;
 constexpr std::size_t kMinimumRebars = 4;
 
 // Whether the groups hold enough members for the kind: a beam or a column at least four rebars and
@@ -118,7 +117,7 @@ bool EditWithNewId(const ObjectModifier& modifier, EditRun& run)
     if (!modifier.CollectExistingIds(dialog.existingIds))
         return true;
     if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
-                      reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
+                      reinterpret_cast<DGUserData>(&dialog)) != DefineIdItem::kOk)
         return true;
     RunUndoableStep(run.undoName, ApplyEditWithNewId(modifier, run, dialog));
     return true;
@@ -134,7 +133,7 @@ bool EditThroughPicker(const ObjectModifier& modifier, EditRun& run)
         return false;
     }
     if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kEditObjectDialog, EditObjectDialogCallback,
-                      reinterpret_cast<DGUserData>(&dialog)) != kDialogOk)
+                      reinterpret_cast<DGUserData>(&dialog)) != EditObjectItem::kOk)
         return true;
     RunUndoableStep(run.undoName, ApplyEditToChosenEntry(modifier, run, dialog));
     return true;

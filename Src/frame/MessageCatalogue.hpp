@@ -1,6 +1,7 @@
 #pragma once
 // The entries of the add-on's string lists, one name per list and entry. Code names an entry only
-// through this catalogue; a test holds every name to its text in the resources of both languages.
+// through this catalogue; kCatalogue lists every name, and a test holds each to a text in the
+// resources of both languages and every text of those lists to a name.
 
 #include "api/Types.hpp"
 #include "frame/ResourceIds.hpp"
@@ -96,3 +97,95 @@ inline constexpr Int16 kName = 1;         // also the palette's title and the na
 inline constexpr Int16 kDescription = 2;  // the base of the description the host shows
 
 }  // namespace AddOnNameEntry
+
+struct CatalogueEntry {
+    Int16 list;
+    Int16 entry;
+};
+
+// Every named entry of the three lists above.
+inline constexpr CatalogueEntry kCatalogue[] = {
+    {ResId::kMessages, MessageEntry::kOptimizationFinished},
+    {ResId::kMessages, MessageEntry::kOnlyOnFloorPlanOrDetail},
+    {ResId::kMessages, MessageEntry::kOnlyOneVisibleList},
+    {ResId::kMessages, MessageEntry::kListPartMissing},
+    {ResId::kMessages, MessageEntry::kStoriesUnreadable},
+    {ResId::kMessages, MessageEntry::kDatabaseUnreadable},
+    {ResId::kMessages, MessageEntry::kNoDefaults},
+    {ResId::kMessages, MessageEntry::kOnlyManuallyPlacedRebars},
+    {ResId::kMessages, MessageEntry::kOnlyVerticalRebars},
+    {ResId::kMessages, MessageEntry::kStirrupNotHorizontal},
+    {ResId::kMessages, MessageEntry::kClickToPlaceObject},
+    {ResId::kMessages, MessageEntry::kOnlyHorizontalRebars},
+    {ResId::kMessages, MessageEntry::kStirrupNotVertical},
+    {ResId::kMessages, MessageEntry::kNoTempFolder},
+    {ResId::kMessages, MessageEntry::kNoActualDatabase},
+    {ResId::kMessages, MessageEntry::kSelectOnlyOneList},
+    {ResId::kMessages, MessageEntry::kNoVisibleColumn},
+    {ResId::kMessages, MessageEntry::kNoVisibleCrowning},
+    {ResId::kMessages, MessageEntry::kNoVisibleBeam},
+    {ResId::kMessages, MessageEntry::kTooFewRebarsAndStirrups},
+    {ResId::kMessages, MessageEntry::kCannotCreateDetail},
+    {ResId::kMessages, MessageEntry::kPieces},
+    {ResId::kMessages, MessageEntry::kCrowningName},
+    {ResId::kMessages, MessageEntry::kColumnName},
+    {ResId::kMessages, MessageEntry::kBeamName},
+    {ResId::kMessages, MessageEntry::kIdTooShort},
+    {ResId::kMessages, MessageEntry::kNothingSelectedToCombine},
+    {ResId::kMessages, MessageEntry::kClickToPlaceList},
+    {ResId::kMessages, MessageEntry::kCrowningPartMissing},
+    {ResId::kMessages, MessageEntry::kColumnPartMissing},
+    {ResId::kMessages, MessageEntry::kBeamPartMissing},
+    {ResId::kMessages, MessageEntry::kRebarPartMissing},
+    {ResId::kMessages, MessageEntry::kStirrupPartMissing},
+    {ResId::kMessages, MessageEntry::kOnlySingularRebars},
+    {ResId::kMessages, MessageEntry::kNoPolygonalCrowningRebars},
+    {ResId::kMessages, MessageEntry::kOnlyVerticalConcrete},
+    {ResId::kMessages, MessageEntry::kNothingListable},
+    {ResId::kMessages, MessageEntry::kLibraryLoadingFailed},
+    {ResId::kMessages, MessageEntry::kNoTempLibrary},
+    {ResId::kMessages, MessageEntry::kVersionMismatch},
+    {ResId::kMessages, MessageEntry::kConcretePartMissing},
+    {ResId::kMessages, MessageEntry::kMeshPartMissing},
+    {ResId::kMessages, MessageEntry::kSelectOneList},
+    {ResId::kMessages, MessageEntry::kInvalidRebarData},
+    {ResId::kMessages, MessageEntry::kComplexMembersOnly},
+    {ResId::kMessages, MessageEntry::kNoMeshHighlight},
+    {ResId::kMessages, MessageEntry::kCannotWriteFile},
+    {ResId::kMessages, MessageEntry::kWallNotFourCornered},
+    {ResId::kMessages, MessageEntry::kIdTooLong},
+    {ResId::kMessages, MessageEntry::kLockLost},
+    {ResId::kMessages, MessageEntry::kSelectSlabs},
+    {ResId::kMessages, MessageEntry::kSelectWalls},
+    {ResId::kMessages, MessageEntry::kElementNotEditable},
+    {ResId::kMessages, MessageEntry::kWallPlaneNotVertical},
+    {ResId::kMessages, MessageEntry::kNeitherRebarNorMesh},
+    {ResId::kMessages, MessageEntry::kReinforcementMismatch},
+    {ResId::kMessages, MessageEntry::kNothingWritten},
+    {ResId::kMessages, MessageEntry::kSingleRebarPartMissing},
+    {ResId::kOtherTexts, OtherTextEntry::kContainerName},
+    {ResId::kOtherTexts, OtherTextEntry::kOptimizationTitle},
+    {ResId::kOtherTexts, OtherTextEntry::kReadingElements},
+    {ResId::kOtherTexts, OtherTextEntry::kMergingIndividual},
+    {ResId::kOtherTexts, OtherTextEntry::kSortingIndividual},
+    {ResId::kOtherTexts, OtherTextEntry::kCompressingIndividual},
+    {ResId::kOtherTexts, OtherTextEntry::kMergingComplex},
+    {ResId::kOtherTexts, OtherTextEntry::kSortingComplex},
+    {ResId::kOtherTexts, OtherTextEntry::kCompressingComplex},
+    {ResId::kOtherTexts, OtherTextEntry::kRewritingData},
+    {ResId::kOtherTexts, OtherTextEntry::kPreprocessing},
+    {ResId::kOtherTexts, OtherTextEntry::kClickOntoWallSide},
+    {ResId::kOtherTexts, OtherTextEntry::kThisCouldTakeAFewMinutes},
+    {ResId::kAddOnName, AddOnNameEntry::kName},
+    {ResId::kAddOnName, AddOnNameEntry::kDescription},
+};
+
+static_assert(
+    [] {
+        for (const CatalogueEntry& a : kCatalogue)
+            for (const CatalogueEntry& b : kCatalogue)
+                if (&a != &b && a.list == b.list && a.entry == b.entry)
+                    return false;
+        return true;
+    }(),
+    "two names for one entry");

@@ -1,7 +1,7 @@
 #pragma once
 // The names of the parameters of the object library's parts, as the add-on reads and writes them.
-// Code names a parameter only through this catalogue; a test holds every name to the parts of both
-// shipped containers.
+// Code names a parameter only through this catalogue; kAllNames lists every name, and a test holds
+// each to the parts of both shipped containers.
 
 #include <string_view>
 
@@ -43,5 +43,45 @@ inline constexpr std::string_view kBDataInput = "bDataInput";
 inline constexpr std::string_view kTableContentTexts = "tableContentTexts";
 inline constexpr std::string_view kTableHeaderTexts = "tableHeaderTexts";
 inline constexpr std::string_view kTableTotalsTexts = "tableTotalsTexts";
+
+// Every name above.
+inline constexpr std::string_view kAllNames[] = {
+    kMinApiVersion,
+    kMaxApiVersion,
+    kDummy,
+    kIronType,
+    kIronData,
+    kIronExtraData,
+    kIronListingData,
+    kStrIronID,
+    kStrIronQuality,
+    kBFilterLength,
+    kBIsListing,
+    kSymbPos,
+    kBIronPlacedManual,
+    kBOnlyOneBar,
+    kIPosition,
+    kNPieces,
+    kEtThickness,
+    kWallReinforcement,
+    kEtCoords,
+    kEtWholePoly,
+    kIronPos,
+    kIronMinMax,
+    kIronRotate,
+    kIronMirrored,
+    kIronID,
+    kIronQualityData,
+    kBApiGenerated,
+    kBShowSection,
+    kIronBounding,
+    kIronStringData,
+    kIronListType,
+    kIronListName,
+    kBDataInput,
+    kTableContentTexts,
+    kTableHeaderTexts,
+    kTableTotalsTexts,
+};
 
 }  // namespace ParameterName

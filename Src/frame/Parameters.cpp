@@ -7,6 +7,7 @@
 
 #include "CH/CharConversion.hpp"
 #include "GS/Memory.hpp"
+#include "frame/HandleContents.hpp"
 
 namespace Parameters {
 namespace {
@@ -48,8 +49,6 @@ std::optional<std::size_t> CellCount(Int32 rows, Int32 columns)
         return std::nullopt;
     return static_cast<std::size_t>(cells);
 }
-
-std::size_t HandleBytes(GSConstHandle handle) { return static_cast<std::size_t>(std::max(BMGetHandleSize(handle), 0)); }
 
 // The whole handle as UTF-16 units: the texts of a text array, each behind a terminating zero.
 std::u16string UnitsOf(GSConstHandle handle)
@@ -98,13 +97,7 @@ const Cell* CellAt(const std::vector<Cell>& values, Int32 rows, Int32 columns, I
 
 }  // namespace
 
-std::span<API_AddParType> Records(API_AddParType** list)
-{
-    if (list == nullptr || *list == nullptr)
-        return {};
-    const std::size_t count = HandleBytes(reinterpret_cast<GSConstHandle>(list)) / sizeof(API_AddParType);
-    return {*list, count};
-}
+std::span<API_AddParType> Records(API_AddParType** list) { return HandleSpan(list); }
 
 bool HasName(const API_AddParType& record, std::string_view name)
 {

@@ -11,9 +11,9 @@ constexpr std::size_t kInitialCapacity = 50;
 
 }  // namespace
 
-ElementCollector::ElementCollector(std::vector<API_ElemTypeID> wantedTypes, CollectionMode collectionMode,
+ElementCollector::ElementCollector(std::vector<API_ElemTypeID> wantedTypes, CollectionScope scope,
                                    UInt32 elementLoadFlags)
-    : types_(std::move(wantedTypes)), mode_(collectionMode), loadFlags_(elementLoadFlags)
+    : types_(std::move(wantedTypes)), scope_(scope), loadFlags_(elementLoadFlags)
 {
     guids_.reserve(kInitialCapacity);
 }
@@ -21,9 +21,9 @@ ElementCollector::ElementCollector(std::vector<API_ElemTypeID> wantedTypes, Coll
 void ElementCollector::Collect()
 {
     bool nothingSelected = false;
-    if (mode_ == CollectionMode::Selection || mode_ == CollectionMode::SelectionOrEvery)
+    if (scope_ == CollectionScope::Selection || scope_ == CollectionScope::SelectionOrEvery)
         nothingSelected = CollectSelection();
-    if (mode_ == CollectionMode::Every || (mode_ == CollectionMode::SelectionOrEvery && nothingSelected))
+    if (scope_ == CollectionScope::Every || (scope_ == CollectionScope::SelectionOrEvery && nothingSelected))
         CollectEveryWanted();
 }
 

@@ -7,13 +7,8 @@
 
 #include "api/Elements.hpp"
 #include "api/Types.hpp"
+#include "listing/CollectionScope.hpp"
 #include "listing/ElementData.hpp"
-
-enum class CollectionMode : UInt32 {
-    Every = 0,             // every element of the wanted types
-    Selection = 1,         // the selection only
-    SelectionOrEvery = 2,  // the selection, or every element of the wanted types when nothing is selected
-};
 
 // The story filter that accepts every story.
 inline constexpr Int32 kEveryStory = -9999;
@@ -21,10 +16,10 @@ inline constexpr Int32 kEveryStory = -9999;
 class ElementCollector {
 public:
     // No types wanted: every selected element counts, and there is no fall-back to everything.
-    ElementCollector(std::vector<API_ElemTypeID> wantedTypes, CollectionMode collectionMode, UInt32 elementLoadFlags);
+    ElementCollector(std::vector<API_ElemTypeID> wantedTypes, CollectionScope scope, UInt32 elementLoadFlags);
 
     // Collects, in the order the host delivers the selection or its element lists. Reports nothing:
-    // an empty result is an answer. With the selection-or-every mode a selection counts alone, even
+    // an empty result is an answer. With the selection-or-every scope a selection counts alone, even
     // when none of it passes the filters; a selection query that fails otherwise collects nothing.
     void Collect();
 
@@ -45,6 +40,6 @@ private:
 
     std::vector<API_Guid> guids_;
     std::vector<API_ElemTypeID> types_;
-    CollectionMode mode_;
+    CollectionScope scope_;
     UInt32 loadFlags_;
 };

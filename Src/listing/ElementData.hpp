@@ -3,10 +3,10 @@
 // 3D model. The snapshot owns the memo, through its memo owner, and the polygons.
 
 #include <optional>
+#include <vector>
 
 #include "ACAPI.hpp"
 #include "frame/MemoOwner.hpp"
-#include "listing/LinkedList.hpp"
 #include "listing/PolygonRecord.hpp"
 
 // What an ElementData loads; any combination.
@@ -30,5 +30,5 @@ public:
     API_Guid guid;
     API_Element element{};
     std::optional<MemoOwner> memo;                      // none when not loaded; empty when the fetch failed
-    std::optional<LinkedList<PolygonRecord>> polygons;  // none when not loaded
+    std::optional<std::vector<PolygonRecord>> polygons;  // none when not loaded
 };

@@ -71,7 +71,7 @@ std::optional<EdgeSegment> EdgeOf(Int32 edgeIndex, Int32 bodyIndex, const Placem
                        placement.Point(second->vert.x, second->vert.y, second->vert.z)};
 }
 
-void ReadBody(Int32 bodyIndex, const std::optional<API_Coord3D>& axis, LinkedList<PolygonRecord>& polygons)
+void ReadBody(Int32 bodyIndex, const std::optional<API_Coord3D>& axis, std::vector<PolygonRecord>& polygons)
 {
     const std::optional<API_Component3D> body = ComponentOf(API_BodyID, bodyIndex, bodyIndex);
     if (!body)
@@ -96,7 +96,7 @@ void ReadBody(Int32 bodyIndex, const std::optional<API_Coord3D>& axis, LinkedLis
             if (!entry || !record.AddEdgeEntry(entry->pedg.pedg, edgeOf))
                 break;
         }
-        polygons.InsertAfterCurrent(std::move(record));
+        polygons.push_back(std::move(record));
     }
 }
 
@@ -108,9 +108,9 @@ API_Coord3D AxisOf(const API_Element& element)
 
 }  // namespace
 
-LinkedList<PolygonRecord> GetElementPolygons(const API_Guid& elementGuid, bool axisFilter)
+std::vector<PolygonRecord> GetElementPolygons(const API_Guid& elementGuid, bool axisFilter)
 {
-    LinkedList<PolygonRecord> polygons;
+    std::vector<PolygonRecord> polygons;
     API_Element element{};
     element.header.guid = elementGuid;
     if (ACAPI_Element_Get(&element) != NoError)

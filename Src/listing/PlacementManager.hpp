@@ -8,16 +8,10 @@
 
 #include "DG/Dialogs.hpp"
 #include "api/Types.hpp"
+#include "listing/CollectionScope.hpp"
 #include "listing/ComplexElementKind.hpp"
 #include "listing/ListingGroups.hpp"
 #include "listing/ListingRun.hpp"
-
-// Which objects a run reads.
-enum class CollectionScope : Int32 {
-    Every = 1,             // every object on the visible layers of the view
-    Selection = 2,         // the selected objects only
-    SelectionOrEvery = 3,  // the selection, or every object when nothing is selected
-};
 
 // What a run collects besides its rebar-type objects, and how.
 struct CollectionRequest {

@@ -21,19 +21,6 @@ namespace {
 constexpr short kYes = 1;
 constexpr short kNo = 2;
 
-CollectionMode ModeOf(CollectionScope scope)
-{
-    switch (scope) {
-    case CollectionScope::SelectionOrEvery:
-        return CollectionMode::SelectionOrEvery;
-    case CollectionScope::Every:
-        return CollectionMode::Every;
-    case CollectionScope::Selection:
-        break;
-    }
-    return CollectionMode::Selection;
-}
-
 bool IsComplexPart(LibraryPart part)
 {
     return part == LibraryPart::Crowning || part == LibraryPart::Beam || part == LibraryPart::Column;
@@ -193,7 +180,7 @@ bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest&
     const std::optional<Int32> storyFilter = StoryFilterOfView();
     if (!storyFilter)
         return false;
-    ElementCollector collector({API_ObjectID}, ModeOf(request.scope), kLoadElement);
+    ElementCollector collector({API_ObjectID}, request.scope, kLoadElement);
     collector.visibleLayersOnly = true;
     collector.storyFilter = *storyFilter;
     collector.Collect();

@@ -38,19 +38,12 @@ constexpr short kLabelHeight = 16;
 
 short Coord(Int32 value) { return static_cast<short>(value); }
 
-// After the slab and wall command has taken its hosts, the rows that work on a selection stay off
-// until the selection changes; Cutting List stays as it is.
+// After the slab and wall command has taken its hosts and cleared the selection, the rows that do
+// not suit an empty selection stay off until the selection changes.
 void SwitchSelectionRowsOff()
 {
-    VasalasPaletta* palette = GetPalette();
-    if (palette == nullptr)
-        return;
-    palette->SetCrowningStatus(false);
-    palette->SetBeamStatus(false);
-    palette->SetColumnStatus(false);
-    palette->SetSlabStatus(false);
-    palette->SetWallStatus(false);
-    palette->SetExportStatus(false);
+    if (VasalasPaletta* palette = GetPalette())
+        palette->DisableRowsUnsuitedTo({});
 }
 
 DG::Rect ControlRect(short x, short y) { return {{Coord(x + kControlIndent), y}, kControlSize, kControlSize}; }
@@ -168,7 +161,7 @@ void VasalasPaletta::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool
 void VasalasPaletta::PanelOpened(const DG::PanelOpenEvent&)
 {
     LayOutRows();
-    DisableRowsBySelection();
+    DisableRowsUnsuitedToSelection();
 }
 
 void VasalasPaletta::PanelResized(const DG::PanelResizeEvent&) { LayOutRows(); }
@@ -184,8 +177,7 @@ void VasalasPaletta::PanelToolTipRequested(const DG::PanelHelpEvent& ev, GS::Uni
                       ACAPI_GetOwnResModule());
 }
 
-// Runs the command of the clicked button's row after the palette's prologue. The Slab and Wall rows
-// start no command yet.
+// Runs the command of the clicked button's row after the palette's prologue.
 void VasalasPaletta::ButtonClicked(const DG::ButtonClickEvent& ev)
 {
     const PaletteRow* row = ev.GetSource() != nullptr ? RowOfControl(ev.GetSource()->GetId()) : nullptr;

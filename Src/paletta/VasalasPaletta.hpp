@@ -47,6 +47,11 @@ public:
     void SetCuttingListStatus(bool enable) { SetRowStatus(CuttingListRow, enable); }
     void SetExportStatus(bool enable) { SetRowStatus(ExportRow, enable); }
 
+    // Sets each row to whether it suits a selection of elements of these types (the first selected
+    // element's, at a selection change), or only disables the rows that do not suit it.
+    void EnableRowsFor(const std::vector<API_ElemTypeID>& selected);
+    void DisableRowsUnsuitedTo(const std::vector<API_ElemTypeID>& selected);
+
     // Remembers which rows are disabled, and disables them again, around the host's disabling.
     void SaveDisabledButtons();
     void RestoreDisabledButtons();
@@ -69,9 +74,8 @@ private:
     // The row whose control (its icon button, or its push menu) has the id.
     const PaletteRow* RowOfControl(short itemId) const;
 
-    // Disables the rows that make no sense for the selection when the palette opens.
-    void DisableRowsBySelection();
-    void DisableAllRowsButCuttingList();
+    // Disables the rows that do not suit the selection when the palette opens.
+    void DisableRowsUnsuitedToSelection();
 
     // Lays the rows out: wide when they all fit so, else tall, else as a grid of icons.
     void LayOutRows();

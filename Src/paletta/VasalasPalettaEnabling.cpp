@@ -1,5 +1,9 @@
-// The enabling of the palette's rows by what is selected: when the palette opens, and at every change
-// of the selection.
+// The enabling of the palette's rows by what is selected. One rule says which rows suit a selection;
+// the palette applies it when it opens, at every change of the selection, and after the slab and
+// wall command has cleared the selection.
+
+#include <algorithm>
+#include <vector>
 
 #include "ACAPI.hpp"
 #include "frame/SelectionReader.hpp"
@@ -18,44 +22,57 @@ API_ElemTypeID ElementTypeOf(const API_Neig& entry)
     return head.typeID;
 }
 
+// Whether the row's command suits a selection of elements of these types: Cutting List suits any
+// (with nothing selected it lists everything), the complex-element rows need a selection, and Slab,
+// Wall and Export a selection of slabs, walls or objects only.
+bool RowSuits(Int32 row, const std::vector<API_ElemTypeID>& selected)
+{
+    const auto onlyOf = [&selected](API_ElemTypeID type) {
+        return !selected.empty() && std::ranges::all_of(selected, [type](API_ElemTypeID t) { return t == type; });
+    };
+    switch (row) {
+    case VasalasPaletta::CuttingListRow:
+        return true;
+    case VasalasPaletta::SlabRow:
+        return onlyOf(API_SlabID);
+    case VasalasPaletta::WallRow:
+        return onlyOf(API_WallID);
+    case VasalasPaletta::ExportRow:
+        return onlyOf(API_ObjectID);
+    default:
+        return !selected.empty();
+    }
+}
+
 }  // namespace
 
-void VasalasPaletta::DisableAllRowsButCuttingList()
+void VasalasPaletta::EnableRowsFor(const std::vector<API_ElemTypeID>& selected)
+{
+    for (Int32 row = 0; row < RowCount; ++row)
+        SetRowStatus(row, RowSuits(row, selected));
+}
+
+void VasalasPaletta::DisableRowsUnsuitedTo(const std::vector<API_ElemTypeID>& selected)
 {
     for (Int32 row = 0; row < RowCount; ++row) {
-        if (row != CuttingListRow)
+        if (!RowSuits(row, selected))
             SetRowStatus(row, false);
     }
 }
 
-void VasalasPaletta::DisableRowsBySelection()
+// When the palette opens an empty selection leaves every row as it is; a selection the host cannot
+// read counts as one of nothing.
+void VasalasPaletta::DisableRowsUnsuitedToSelection()
 {
     const SelectionRead selection = ReadSelection();
-    if (selection.error != NoError) {
-        DisableAllRowsButCuttingList();
+    if (selection.error == NoError && selection.type == API_SelEmpty)
         return;
+    std::vector<API_ElemTypeID> selected;
+    if (selection.error == NoError) {
+        for (const API_Neig& entry : selection.entries)
+            selected.push_back(ElementTypeOf(entry));
     }
-    if (selection.type == API_SelEmpty)
-        return;
-    if (selection.entries.empty()) {
-        DisableAllRowsButCuttingList();
-        return;
-    }
-    bool allSlabs = true;
-    bool allWalls = true;
-    bool allObjects = true;
-    for (const API_Neig& entry : selection.entries) {
-        const API_ElemTypeID type = ElementTypeOf(entry);
-        allSlabs = allSlabs && type == API_SlabID;
-        allWalls = allWalls && type == API_WallID;
-        allObjects = allObjects && type == API_ObjectID;
-    }
-    if (!allSlabs)
-        SetSlabStatus(false);
-    if (!allWalls)
-        SetWallStatus(false);
-    if (!allObjects)
-        SetExportStatus(false);
+    DisableRowsUnsuitedTo(selected);
 }
 
 GSErrCode SelectionChangeHandler(const API_Neig* selElemNeig)
@@ -63,14 +80,8 @@ GSErrCode SelectionChangeHandler(const API_Neig* selElemNeig)
     VasalasPaletta* palette = GetPalette();
     if (palette == nullptr)
         return NoError;
-    palette->SetCuttingListStatus(true);
     const bool anything = selElemNeig != nullptr && selElemNeig->neigID != 0;
-    const API_ElemTypeID type = anything ? ElementTypeOf(*selElemNeig) : API_ZombieElemID;
-    palette->SetCrowningStatus(anything);
-    palette->SetBeamStatus(anything);
-    palette->SetColumnStatus(anything);
-    palette->SetSlabStatus(type == API_SlabID);
-    palette->SetWallStatus(type == API_WallID);
-    palette->SetExportStatus(type == API_ObjectID);
+    palette->EnableRowsFor(anything ? std::vector<API_ElemTypeID>{ElementTypeOf(*selElemNeig)}
+                                    : std::vector<API_ElemTypeID>{});
     return NoError;
 }

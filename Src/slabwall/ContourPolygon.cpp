@@ -7,9 +7,9 @@
 #include <span>
 
 #include "ACAPI.hpp"
+#include "frame/HandleContents.hpp"
 #include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
-#include "slabwall/HostHandles.hpp"
 #include "slabwall/PlaneGeometry.hpp"
 
 namespace {

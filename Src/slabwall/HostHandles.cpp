@@ -1,6 +1,8 @@
 #include "slabwall/HostHandles.hpp"
 
+#include "frame/HandleContents.hpp"
 #include "frame/MemoOwner.hpp"
+#include "frame/RetryOnce.hpp"
 
 namespace {
 
@@ -11,8 +13,7 @@ constexpr Int32 kFourCornersEnd = 5;
 // A release the host refuses is tried once more, so that no handle outlives its use.
 WallOutline::~WallOutline()
 {
-    if (ACAPI_DisposeRelationHdls(&relation_) != NoError)
-        ACAPI_DisposeRelationHdls(&relation_);
+    RetryOnce([this] { return ACAPI_DisposeRelationHdls(&relation_); });
 }
 
 bool WallOutline::HasFourCorners() const
@@ -22,15 +23,9 @@ bool WallOutline::HasFourCorners() const
            HandleSpan(relation_.coords).size() > static_cast<std::size_t>(kFourCornersEnd);
 }
 
-LinkedElements::~LinkedElements()
-{
-    auto handle = reinterpret_cast<GSHandle>(linked_);
-    BMKillHandle(&handle);
-}
-
 std::span<const API_Guid> LinkedElements::Guids() const
 {
-    const std::span<const API_Guid> linked = HandleSpan(linked_);
+    const std::span<const API_Guid> linked = HandleSpan(reinterpret_cast<API_Guid* const*>(linked_.Get()));
     if (count_ <= 0 || linked.size() < static_cast<std::size_t>(count_))
         return {};
     return linked.first(static_cast<std::size_t>(count_));

@@ -8,16 +8,6 @@
 #include "ACAPI.hpp"
 #include "GS/Memory.hpp"
 
-// The whole values a handle holds, by its size; none for a null handle.
-template <class T>
-std::span<const T> HandleSpan(T* const* handle)
-{
-    if (handle == nullptr || *handle == nullptr)
-        return {};
-    const Int32 size = BMGetHandleSize(reinterpret_cast<GSConstHandle>(handle));
-    return {*handle, size > 0 ? static_cast<std::size_t>(size) / sizeof(T) : 0};
-}
-
 // A wall's outline as the host's relation service gives it.
 class WallOutline {
 public:
@@ -38,16 +28,16 @@ private:
 // The elements linked from a host.
 class LinkedElements {
 public:
-    explicit LinkedElements(const API_Guid& host) { ACAPI_Element_GetLinks(host, &linked_, &count_); }
-    ~LinkedElements();
-    LinkedElements(const LinkedElements&) = delete;
-    LinkedElements& operator=(const LinkedElements&) = delete;
+    explicit LinkedElements(const API_Guid& host)
+    {
+        ACAPI_Element_GetLinks(host, reinterpret_cast<API_Guid***>(linked_.Out()), &count_);
+    }
 
     // The linked GUIDs; none when the host gave no handle, or one smaller than the count it said.
     std::span<const API_Guid> Guids() const;
 
 private:
-    API_Guid** linked_ = nullptr;
+    GS::HandleOwner linked_;
     Int32 count_ = 0;
 };
 

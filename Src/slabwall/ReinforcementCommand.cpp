@@ -7,6 +7,7 @@
 #include "frame/Report.hpp"
 #include "frame/SelectionReader.hpp"
 #include "slabwall/ReinforcementHost.hpp"
+#include "slabwall/ReinforcementLayerDefinition.hpp"
 
 namespace {
 

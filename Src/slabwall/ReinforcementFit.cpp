@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "frame/HandleContents.hpp"
 #include "slabwall/ContourPolygon.hpp"
-#include "slabwall/HostHandles.hpp"
 #include "slabwall/PlaneGeometry.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-// The user defines the reinforcement layers of a run, one after another.
+#include "slabwall/ReinforcementLayerDefinition.hpp"
 
 #include <optional>
 #include <utility>
@@ -14,7 +14,6 @@
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 #include "frame/UndoableStep.hpp"
-#include "slabwall/ReinforcementCommand.hpp"
 #include "slabwall/ReinforcementPlacement.hpp"
 #include "slabwall/WallSidePick.hpp"
 

@@ -5,7 +5,7 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "Win/System.hpp"
-#include "complex/ComplexElementImage.hpp"
+#include "complex/ObjectModifierImage.hpp"
 #include "frame/AddOnVersion.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/ResourceIds.hpp"

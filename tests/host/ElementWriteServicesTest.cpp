@@ -117,7 +117,7 @@ TEST_F(ElementWrites, ChangeWithEveryFieldMarkedKeepsARecordAsRead)
     EXPECT_EQ(after.object.a, 2.0);
 }
 
-TEST_F(ElementWrites, ChangeIsRefusedOnLockedLayersAndForUnknownParts)
+TEST_F(ElementWrites, ChangeIsRefusedOnLockedLayersForUnknownPartsAndBeyondTheModelsRange)
 {
     const API_Guid locked = Rebar({.layer = kLockedLayer, .parameters = {{"strIronID", u"A1"}}});
     API_Element element = RecordOf(locked);
@@ -139,6 +139,11 @@ TEST_F(ElementWrites, ChangeIsRefusedOnLockedLayersAndForUnknownParts)
     unknown.header.guid = Model::NewGuid();
     EXPECT_EQ(ACAPI_Element_Change(&unknown, &mask, nullptr, 0, false), APIERR_BADID);
     EXPECT_EQ(project_.Element(rebar).head.layer, 1);
+
+    API_Element beyondTheModel = RecordOf(rebar);
+    beyondTheModel.object.pos.y = -1e300;
+    EXPECT_EQ(ACAPI_Element_Change(&beyondTheModel, &mask, nullptr, 0, false), APIERR_BADPARS);
+    EXPECT_EQ(project_.Element(rebar).object.position.y, 0.0);
 }
 
 TEST_F(ElementWrites, DefaultsAreTheObjectToolsRecordAndParameters)
@@ -190,7 +195,7 @@ TEST_F(ElementWrites, CreatePlacesAnObjectInTheCurrentDatabaseAndRunsItsScript)
     EXPECT_EQ(table.values.at(8), u"A1") << "the script laid the row out under the header";
 }
 
-TEST_F(ElementWrites, CreateIsRefusedOnLockedOrUnknownLayersAndForUnknownParts)
+TEST_F(ElementWrites, CreateIsRefusedOnLockedOrUnknownLayersForUnknownPartsAndBeyondTheModelsRange)
 {
     const std::size_t elementsBefore = host_.Project().elements.size();
     struct Case {
@@ -198,17 +203,20 @@ TEST_F(ElementWrites, CreateIsRefusedOnLockedOrUnknownLayersAndForUnknownParts)
         Int16 layer;
         Int32 libInd;
         GSErrCode answer;
+        double level = 0.0;
     };
     const Case cases[] = {
         {"locked layer", kLockedLayer, 1, APIERR_REFUSEDCMD},
         {"unknown layer", 42, 1, APIERR_BADPARS},
         {"unknown part", 1, 99, APIERR_BADID},
+        {"level beyond the model's range", 1, 1, APIERR_BADPARS, 2e5},
     };
     for (const Case& c : cases) {
         API_Element element{};
         element.header.typeID = API_ObjectID;
         element.header.layer = c.layer;
         element.object.libInd = c.libInd;
+        element.object.level = c.level;
         EXPECT_EQ(ACAPI_Element_Create(&element, nullptr), c.answer) << c.name;
         EXPECT_EQ(element.header.guid, APINULLGuid) << c.name;
     }

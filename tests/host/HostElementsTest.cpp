@@ -206,4 +206,44 @@ TEST_F(UserEdits, AnEditBeyondTheModelsRangeChangesNothingAndIsHeardOfByNoObserv
                                                                                    {{1, 2, -6.28}})));
 }
 
+TEST_F(UserEdits, DeletingAWindowOrDoorTellsItsWallsObserverInTheSameEdit)
+{
+    const API_Guid wall = project.AddWall({.begin = {0, 0}, .end = {5, 0}});
+    const API_Guid window = project.AddOpening(API_WindowID, wall, {.position = 1, .sill = 1, .width = 1, .height = 1});
+    const API_Guid door = project.AddOpening(API_DoorID, wall, {.position = 3, .sill = 0, .width = 1, .height = 2});
+    project.Element(wall).observed = true;
+    ASSERT_TRUE(Host::DeleteElements(host, {window}));
+    EXPECT_EQ(Heard(), (std::vector<Event>{{3, true}}));
+    EXPECT_TRUE(project.Element(wall).wall.windows.empty());
+    ASSERT_TRUE(Host::DeleteElements(host, {door}));
+    EXPECT_EQ(Heard(), (std::vector<Event>{{3, true}, {3, true}}));
+    EXPECT_TRUE(project.Element(wall).wall.doors.empty());
+}
+
+TEST_F(UserEdits, AWallGoesWithItsOpeningsInOneEditWhicheverIsNamedFirst)
+{
+    struct Order {
+        const char* name;
+        bool wallFirst;
+        std::vector<Event> heard;
+    };
+    for (const Order& order : {Order{"wall, window", true, {{5, false}}}, Order{"window, wall", false, {{3, true}, {5, false}}}}) {
+        Heard().clear();
+        const API_Guid wall = project.AddWall({.begin = {0, 0}, .end = {5, 0}});
+        const API_Guid window = project.AddOpening(API_WindowID, wall, {.position = 1, .sill = 1, .width = 1, .height = 1});
+        project.Element(wall).observed = true;
+        const std::size_t elements = host.Project().elements.size();
+        EXPECT_FALSE(Host::DeleteElements(host, {wall, Model::NewGuid()})) << "an element that is not there";
+        ASSERT_EQ(host.Project().elements.size(), elements);
+
+        ASSERT_TRUE(Host::DeleteElements(host, order.wallFirst ? std::vector{wall, window} : std::vector{window, wall}))
+            << order.name;
+        EXPECT_EQ(Heard(), order.heard) << order.name;
+        EXPECT_EQ(host.Project().FindElement(wall), nullptr) << order.name;
+        EXPECT_EQ(host.Project().FindElement(window), nullptr) << order.name;
+        ASSERT_TRUE(host.Undo().Undo(host.Project())) << order.name;
+        EXPECT_EQ(project.Element(wall).wall.windows, std::vector<API_Guid>{window}) << "one step: " << order.name;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 # Runs the layer check on small trees of one file each and holds it to its verdict: a relative
-# include is read as the folder it names, so one that reaches up or sideways fails like a plain one.
+# include is read as the folder it names, so one that reaches up or sideways fails like a plain one,
+# and one of a library header that leaves the libraries' public headers fails too.
 #
 #   cmake -D CHECK=<CheckLayers.cmake> -D WORKDIR=<scratch folder> -P CheckLayersCases.cmake
 
@@ -17,7 +18,9 @@ set(CASES
     "relative_sideways|Src/complex/A.cpp|../slabwall/X.hpp|Src/complex/A.cpp: complex includes ../slabwall/X.hpp, which is not below it"
     "relative_detour|Src/complex/A.cpp|../listing/../paletta/X.hpp|Src/complex/A.cpp: complex includes ../listing/../paletta/X.hpp, which is not below it"
     "plain_up|Src/listing/A.cpp|complex/X.hpp|Src/listing/A.cpp: listing includes complex/X.hpp, which is not below it"
-    "kit_relative|host/kit/src/K.cpp|../../../Src/listing/X.hpp|host/kit/src/K.cpp: the kit includes ../../../Src/listing/X.hpp from the add-on")
+    "kit_relative|host/kit/src/K.cpp|../../../Src/listing/X.hpp|host/kit/src/K.cpp: the kit includes ../../../Src/listing/X.hpp from the add-on"
+    "library_beside|host/libs/include/GS/A.hpp|../IO/X.hpp|pass"
+    "library_up|host/libs/include/GS/A.hpp|../../../api/include/api/X.hpp|host/libs/include/GS/A.hpp: a public header of the host libraries includes ../../../api/include/api/X.hpp")
 
 set(failures "")
 foreach(entry IN LISTS CASES)

@@ -64,7 +64,7 @@ protected:
 struct CollectCase {
     const char* what;
     std::vector<API_ElemTypeID> types;
-    CollectionMode mode;
+    CollectionScope scope;
     Names selection;
     Int32 storyFilter;
     bool visibleLayersOnly;
@@ -73,9 +73,9 @@ struct CollectCase {
 
 const std::vector<API_ElemTypeID> kObjects{API_ObjectID};
 const std::vector<API_ElemTypeID> kAnyType{};
-constexpr auto kEvery = CollectionMode::Every;
-constexpr auto kSelection = CollectionMode::Selection;
-constexpr auto kSelectionOrEvery = CollectionMode::SelectionOrEvery;
+constexpr auto kEvery = CollectionScope::Every;
+constexpr auto kSelection = CollectionScope::Selection;
+constexpr auto kSelectionOrEvery = CollectionScope::SelectionOrEvery;
 
 const CollectCase kCollectCases[] = {
     {"every object on a visible layer",
@@ -137,11 +137,11 @@ const CollectCase kCollectCases[] = {
     {"no type wanted, no fall-back", kAnyType, kSelectionOrEvery, {}, kEveryStory, true, {}},
 };
 
-TEST_F(ElementCollectorTest, CollectsByModeTypeLayerAndStory)
+TEST_F(ElementCollectorTest, CollectsByScopeTypeLayerAndStory)
 {
     for (const CollectCase& c : kCollectCases) {
         Select(c.selection);
-        ElementCollector collector(c.types, c.mode, kLoadElement);
+        ElementCollector collector(c.types, c.scope, kLoadElement);
         collector.storyFilter = c.storyFilter;
         collector.visibleLayersOnly = c.visibleLayersOnly;
         collector.Collect();
@@ -189,7 +189,7 @@ TEST_F(ElementCollectorTest, ElementDataLoadsWhatItsFlagsAskFor)
     EXPECT_FALSE(nothing.polygons);
     const ElementData polygons(elements_["first"], kLoadPolygons);
     ASSERT_TRUE(polygons.polygons);
-    EXPECT_EQ(polygons.polygons->GetCount(), 6);
+    EXPECT_EQ(polygons.polygons->size(), 6u);
 }
 
 TEST_F(ElementCollectorTest, AFetchThatFailsLeavesItsFieldZeroed)

@@ -6,7 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include "listing/LinkedList.hpp"
 #include "listing/PolygonRecord.hpp"
 
 namespace {
@@ -40,31 +39,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, AngleBetween3DTest,
                                          // cos = 0.999999995 keeps 0.999999: the angle is not 1e-4
                                          AngleCase{{1, 0, 0}, {1, 1e-4, 0}, std::acos(0.999999)},
                                          AngleCase{{kNaN, 0, 0}, {1, 0, 0}, 0.0}));
-
-TEST(LinkedList, RepeatedInsertsAppendInOrderAndClearEmptiesTheList)
-{
-    LinkedList<int> list;
-    for (int value = 1; value <= 3; ++value)
-        list.InsertAfterCurrent(value);
-    EXPECT_EQ(list.GetCount(), 3);
-    EXPECT_EQ(std::vector<int>(list.begin(), list.end()), (std::vector<int>{1, 2, 3}));
-
-    LinkedList<int> moved = std::move(list);
-    EXPECT_EQ(std::vector<int>(moved.begin(), moved.end()), (std::vector<int>{1, 2, 3}));
-    moved.Clear();
-    EXPECT_EQ(moved.GetCount(), 0);
-    EXPECT_EQ(moved.begin(), moved.end());
-    moved.InsertAfterCurrent(4);
-    EXPECT_EQ(std::vector<int>(moved.begin(), moved.end()), std::vector<int>{4});
-}
-
-TEST(LinkedList, ALongListIsFreedWithoutDeepRecursion)
-{
-    LinkedList<int> list;
-    for (int value = 0; value < 500'000; ++value)
-        list.InsertAfterCurrent(value);
-    EXPECT_EQ(list.GetCount(), 500'000);
-}
 
 // The edges of a small model: edge n runs from (n, 0, 0) to (n, 1, 0).
 std::optional<EdgeSegment> EdgeOf(Int32 index)

@@ -19,14 +19,6 @@ namespace {
 
 using Tests::CallsOf;
 
-std::vector<const PolygonRecord*> Listed(const LinkedList<PolygonRecord>& polygons)
-{
-    std::vector<const PolygonRecord*> listed;
-    for (const PolygonRecord& polygon : polygons)
-        listed.push_back(&polygon);
-    return listed;
-}
-
 class ElementPolygons : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(host_.Load(std::make_unique<Tests::LinkedAddOn>())); }
@@ -55,20 +47,19 @@ TEST_F(ElementPolygons, ABoxsPolygonsAreItsFacesInModelCoordinates)
 {
     const API_Guid rebar =
         project_.Place(Tests::Part::Rebar, {.at = {2.0, 3.0}, .level = 0.5, .angle = std::numbers::pi / 2});
-    const LinkedList<PolygonRecord> polygons = GetElementPolygons(rebar, false);
-    const std::vector<const PolygonRecord*> listed = Listed(polygons);
-    ASSERT_EQ(listed.size(), 6u);
-    EXPECT_TRUE(Near(listed[0]->normal, {0, 0, 1}));
-    EXPECT_TRUE(Near(listed[1]->normal, {0, 0, -1}));
+    const std::vector<PolygonRecord> polygons = GetElementPolygons(rebar, false);
+    ASSERT_EQ(polygons.size(), 6u);
+    EXPECT_TRUE(Near(polygons[0].normal, {0, 0, 1}));
+    EXPECT_TRUE(Near(polygons[1].normal, {0, 0, -1}));
 
     const API_Box3D box = Tests::BoundsOf(rebar);
     API_Box3D reached{1e9, 1e9, 1e9, -1e9, -1e9, -1e9};
-    for (const PolygonRecord* polygon : listed) {
-        EXPECT_EQ(polygon->separatorCount, 0);
-        EXPECT_EQ(polygon->edges.size(), 4u);
-        EXPECT_TRUE(Closed(polygon->edges));
-        EXPECT_NEAR(std::hypot(polygon->normal.x, polygon->normal.y, polygon->normal.z), 1.0, 1e-12);
-        for (const EdgeSegment& edge : polygon->edges) {
+    for (const PolygonRecord& polygon : polygons) {
+        EXPECT_EQ(polygon.separatorCount, 0);
+        EXPECT_EQ(polygon.edges.size(), 4u);
+        EXPECT_TRUE(Closed(polygon.edges));
+        EXPECT_NEAR(std::hypot(polygon.normal.x, polygon.normal.y, polygon.normal.z), 1.0, 1e-12);
+        for (const EdgeSegment& edge : polygon.edges) {
             reached = {std::min(reached.xMin, edge.start.x), std::min(reached.yMin, edge.start.y),
                        std::min(reached.zMin, edge.start.z), std::max(reached.xMax, edge.start.x),
                        std::max(reached.yMax, edge.start.y), std::max(reached.zMax, edge.start.z)};
@@ -87,11 +78,10 @@ TEST_F(ElementPolygons, ABoxsPolygonsAreItsFacesInModelCoordinates)
 TEST_F(ElementPolygons, AHoleIsASecondContourAfterASeparator)
 {
     const API_Guid stirrup = project_.Place(Tests::Part::Stirrup, {.at = {1.0, 1.0}, .angle = 0.4, .mirrored = true});
-    const LinkedList<PolygonRecord> polygons = GetElementPolygons(stirrup, false);
-    const std::vector<const PolygonRecord*> listed = Listed(polygons);
-    ASSERT_EQ(listed.size(), 10u);
-    for (std::size_t p = 0; p < listed.size(); ++p) {
-        const PolygonRecord& polygon = *listed[p];
+    const std::vector<PolygonRecord> polygons = GetElementPolygons(stirrup, false);
+    ASSERT_EQ(polygons.size(), 10u);
+    for (std::size_t p = 0; p < polygons.size(); ++p) {
+        const PolygonRecord& polygon = polygons[p];
         const bool face = p < 2;
         EXPECT_EQ(polygon.separatorCount, face ? 1 : 0) << p;
         ASSERT_EQ(polygon.edges.size(), face ? 8u : 4u) << p;
@@ -106,12 +96,11 @@ TEST_F(ElementPolygons, AHoleIsASecondContourAfterASeparator)
 TEST_F(ElementPolygons, TheAxisFilterKeepsThePolygonsAtRightAnglesToTheObjectsAxis)
 {
     const API_Guid rebar = project_.Place(Tests::Part::Rebar, {.angle = 0.3});
-    const LinkedList<PolygonRecord> polygons = GetElementPolygons(rebar, true);
-    const std::vector<const PolygonRecord*> listed = Listed(polygons);
-    ASSERT_EQ(listed.size(), 4u) << "the top, the bottom and the two long sides";
+    const std::vector<PolygonRecord> polygons = GetElementPolygons(rebar, true);
+    ASSERT_EQ(polygons.size(), 4u) << "the top, the bottom and the two long sides";
     const API_Coord3D axis{std::cos(0.3), std::sin(0.3), 0.0};
-    for (const PolygonRecord* polygon : listed)
-        EXPECT_NEAR(AngleBetween3D(polygon->normal, axis), std::numbers::pi / 2, 1e-4);
+    for (const PolygonRecord& polygon : polygons)
+        EXPECT_NEAR(AngleBetween3D(polygon.normal, axis), std::numbers::pi / 2, 1e-4);
 }
 
 TEST_F(ElementPolygons, WhatTheHostCannotDeliverIsPassedOverOrEndsItsPolygon)
@@ -121,17 +110,16 @@ TEST_F(ElementPolygons, WhatTheHostCannotDeliverIsPassedOverOrEndsItsPolygon)
     // The body, the first polygon, its vector, its first entry, that edge and its two vertices come
     // first; the second entry fails.
     faults.FailNthCallOf("ACAPI_3D_GetComponent", CallsOf("ACAPI_3D_GetComponent") + 8, APIERR_GENERAL);
-    const LinkedList<PolygonRecord> cut = GetElementPolygons(rebar, false);
-    const std::vector<const PolygonRecord*> listed = Listed(cut);
-    ASSERT_EQ(listed.size(), 6u);
-    EXPECT_EQ(listed[0]->edges.size(), 1u) << "what was read before stays";
-    EXPECT_EQ(listed[1]->edges.size(), 4u);
+    const std::vector<PolygonRecord> cut = GetElementPolygons(rebar, false);
+    ASSERT_EQ(cut.size(), 6u);
+    EXPECT_EQ(cut[0].edges.size(), 1u) << "what was read before stays";
+    EXPECT_EQ(cut[1].edges.size(), 4u);
 
     faults.FailNthCallOf("ACAPI_3D_GetComponent", CallsOf("ACAPI_3D_GetComponent") + 1, APIERR_GENERAL);
-    EXPECT_EQ(GetElementPolygons(rebar, false).GetCount(), 0) << "the body is passed over";
-    EXPECT_EQ(GetElementPolygons(project_.PlaceElement(API_WallID), false).GetCount(), 0);
+    EXPECT_EQ(GetElementPolygons(rebar, false).size(), 0u) << "the body is passed over";
+    EXPECT_EQ(GetElementPolygons(project_.PlaceElement(API_WallID), false).size(), 0u);
     project_.OpenWindow(project_.AddDetailDrawing(u"Detail", u"D1"));
-    EXPECT_EQ(GetElementPolygons(rebar, false).GetCount(), 0) << "not in the current window";
+    EXPECT_EQ(GetElementPolygons(rebar, false).size(), 0u) << "not in the current window";
 }
 
 }  // namespace

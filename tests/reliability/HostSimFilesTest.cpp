@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "HostSimRun.hpp"
@@ -223,6 +224,35 @@ TEST(HostSim, KeepsAnObjectWhosePartNoLibraryHoldsAndSaysSoOnce)
         EXPECT_EQ(saved["elements"][0]["part"], kForeignPart);
         EXPECT_EQ(saved["elements"][0]["parameters"], project["elements"][0]["parameters"]);
     }
+}
+
+// A saved project opened again: what the second run makes gets GUIDs of its own, so nothing lands on
+// what the first run made and the project saves again.
+TEST(HostSim, ASavedProjectOpenedAgainHandsOutGuidsItDoesNotHold)
+{
+    const Tests::TempFolder folder;
+    const std::string reinforceTheSlab = R"({"steps": [
+        {"menu": "Load library / start toolbar"}, {"select": ["7A3E1B20-0000-4000-8000-000000000501"]},
+        {"answer": {"settings": {"parameters": {"strIronID": "S1"}}}},
+        {"answer": {"dialog": 32520, "steps": [{"click": 1}]}}, {"palette": {"click": "Slab"}}]})";
+    std::ifstream example(Tests::ExampleProject());
+    const Tests::ProcessResult first =
+        Tests::RunHostSim(folder, std::string(std::istreambuf_iterator<char>(example), {}), reinforceTheSlab,
+                          {"--save", "first.json"});
+    ASSERT_EQ(first.exitStatus, 0) << first.out << first.err;
+    std::ifstream saved(folder.Path() / "first.json");
+    const Tests::ProcessResult second =
+        Tests::RunHostSim(folder, std::string(std::istreambuf_iterator<char>(saved), {}), reinforceTheSlab,
+                          {"--save", "second.json"});
+    ASSERT_EQ(second.exitStatus, 0) << second.out << second.err;
+
+    const json project = ReadJson(folder.Path() / "second.json");
+    std::set<std::string> guids;
+    for (const json& element : project["elements"])
+        EXPECT_TRUE(guids.insert(element["guid"]).second) << element["guid"];
+    const json& slab = project["elements"][15];
+    ASSERT_EQ(slab["links"].size(), 2u) << "one object from each run";
+    EXPECT_NE(slab["links"][0], slab["links"][1]);
 }
 
 struct NotAsWritten {

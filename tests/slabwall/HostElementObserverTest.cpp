@@ -91,7 +91,7 @@ TEST_F(HostElementObserver, ASlabsNewPolygonBecomesItsObjectsOutline)
     EXPECT_EQ(Number(object, "et_thickness"), 0.2);
 }
 
-TEST_F(HostElementObserver, AWallsObjectKeepsItsSideAsTheWallGrowsAndGetsAWindow)
+TEST_F(HostElementObserver, AWallsObjectKeepsItsSideAsTheWallGrowsAndGetsAWindowAndLosesIt)
 {
     const API_Guid wall = ReinforcedWall({.begin = {0, 0}, .end = {5, 0}}, {{1, 1}, {1, -1}});
     const API_Guid left = Objects().at(0);
@@ -103,10 +103,15 @@ TEST_F(HostElementObserver, AWallsObjectKeepsItsSideAsTheWallGrowsAndGetsAWindow
     EXPECT_NEAR(Placed(right).position.x, 8, 1e-12);
     EXPECT_NEAR(Placed(right).position.y, -0.15, 1e-12);
 
-    ASSERT_NE(Host::AddWindow(host, wall, {.position = 2, .sill = 1, .width = 1, .height = 1}), APINULLGuid);
+    const Model::NumberArray withoutWindow = Numbers(left, "et_coords");
+    const API_Guid window = Host::AddWindow(host, wall, {.position = 2, .sill = 1, .width = 1, .height = 1});
+    ASSERT_NE(window, APINULLGuid);
     EXPECT_EQ(Numbers(left, "et_coords").rows, 10);
     EXPECT_EQ(Numbers(right, "et_coords").rows, 10);
     EXPECT_EQ(Numbers(left, "et_coords").values[5 * 3 + 1], 1.5);
+
+    ASSERT_TRUE(Host::DeleteElements(host, {window}));
+    EXPECT_EQ(Numbers(left, "et_coords"), withoutWindow) << "the hole goes with the window";
 }
 
 TEST_F(HostElementObserver, ASideOnTheReferenceLineStaysNearerToIt)

@@ -7,6 +7,7 @@
 #include "HostElementRecords.hpp"
 #include "MaskFields.hpp"
 #include "Model/Guids.hpp"
+#include "Model/ModelRange.hpp"
 #include "ParameterRecords.hpp"
 #include "Services.hpp"
 #include "api/ServiceCodes.hpp"
@@ -39,13 +40,31 @@ void TakeIfMarked(const Field& mark, const Field& value, Target& target)
         target = value;
 }
 
-// Takes the record's head and object fields, except the library part, into the element: every field
-// without a mask, else those the mask marks.
+// The fields a change takes: every field without a mask, else those the mask marks.
+const API_Element& MarksOf(const API_Element* mask)
+{
+    static const API_Element everyField = [] {
+        API_Element marks;
+        std::memset(static_cast<void*>(&marks), 0xFF, sizeof marks);
+        return marks;
+    }();
+    return mask != nullptr ? *mask : everyField;
+}
+
+// Whether the values that place the object, of those the change takes, lie within the model's range.
+bool PlacesInModelRange(const API_Element& record, const API_Element* mask)
+{
+    const API_Element& marks = MarksOf(mask);
+    const auto inRange = [](const auto& mark, double value) { return !IsMarked(mark) || Model::InModelRange(value); };
+    return (!IsMarked(marks.object.pos) || Model::InModelRange(record.object.pos)) &&
+           inRange(marks.object.level, record.object.level) && inRange(marks.object.a, record.object.a) &&
+           inRange(marks.object.b, record.object.b);
+}
+
+// Takes the record's head and object fields, except the library part, into the element (MarksOf).
 void TakeRecord(const API_Element& record, const API_Element* mask, Model::Element& element)
 {
-    API_Element everyField;
-    std::memset(static_cast<void*>(&everyField), 0xFF, sizeof everyField);
-    const API_Element& marks = mask != nullptr ? *mask : everyField;
+    const API_Element& marks = MarksOf(mask);
     Model::PlacedObject& object = element.object;
     TakeIfMarked(marks.header.layer, record.header.layer, element.head.layer);
     TakeIfMarked(marks.header.floorInd, record.header.floorInd, element.head.floorInd);
@@ -201,6 +220,8 @@ GSErrCode ElementChange(UInt64 context, API_Element* element, const API_Element*
         return APIERR_BADPARS;
     if (IsLocked(*target) || (newLayer != nullptr && IsLayerLocked(*newLayer)))
         return APIERR_REFUSEDCMD;
+    if (!PlacesInModelRange(*element, mask))
+        return APIERR_BADPARS;
 
     TakeRecord(*element, mask, *target);
     if (part != nullptr)
@@ -248,6 +269,8 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
         return APIERR_BADPARS;
     if (IsLayerLocked(*layer))
         return APIERR_REFUSEDCMD;
+    if (!PlacesInModelRange(*element, nullptr))
+        return APIERR_BADPARS;
 
     Model::Element created;
     created.head = {API_ObjectID, Model::NewGuid(), 0, 0, {}};

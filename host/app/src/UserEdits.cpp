@@ -1,6 +1,7 @@
 #include "HostApp/UserEdits.hpp"
 
 #include <functional>
+#include <optional>
 
 #include "ElementRemoval.hpp"
 #include "Model/Guids.hpp"
@@ -44,6 +45,16 @@ void Notify(Application& host, const Model::Element& element, Int32 code)
     observer(&event);
 }
 
+// Tells the changed element's observer, with `before` as its previous state. The observer is handed a
+// copy of the element, since what it changes may move the project's elements.
+void NotifyChange(Application& host, Model::Element before, const Model::Element& changed, Int32 code)
+{
+    const Model::Element after = changed;
+    host.elementBeforeChange = std::move(before);
+    Notify(host, after, code);
+    host.elementBeforeChange.reset();
+}
+
 // Changes the element and tells the observer, with the element as it was. A change that takes the
 // element beyond the model's range is refused before the observer hears of it; the edit's rollback
 // gives the element back.
@@ -57,11 +68,19 @@ bool ChangeElement(Application& host, const API_Guid& guid, API_ElemTypeID type,
     change(*element);
     if (!Model::InModelRange(*element))
         return false;
-    const Model::Element after = *element;
-    host.elementBeforeChange = std::move(before);
-    Notify(host, after, code);
-    host.elementBeforeChange.reset();
+    NotifyChange(host, std::move(before), *element, code);
     return true;
+}
+
+// Deleting a window or a door changes its wall, whose observer hears of it in the same edit.
+void RemoveOpening(Application& host, const Model::Element& opening)
+{
+    const API_Guid wall = opening.opening.wall;
+    const Model::Element* hostWall = ElementInCurrentDatabase(wall);
+    std::optional<Model::Element> before = hostWall != nullptr ? std::optional(*hostWall) : std::nullopt;
+    RemoveElement(host, opening.head.guid);
+    if (const Model::Element* after = ElementInCurrentDatabase(wall); after != nullptr && before)
+        NotifyChange(host, std::move(*before), *after, kSettingsChanged);
 }
 
 void Move(Model::Element& element, API_Coord by)
@@ -110,9 +129,9 @@ bool StayInModelRange(const std::vector<API_Guid>& elements, API_Coord by)
 
 bool MoveElements(Application& host, const std::vector<API_Guid>& elements, API_Coord by)
 {
-    if (!StayInModelRange(elements, by))
-        return false;
     return RunEdit(host, u"Move", [&] {
+        if (!StayInModelRange(elements, by))
+            return false;
         for (const API_Guid& guid : elements) {
             if (!ChangeElement(host, guid, API_ZombieElemID, kMovedOrResized,
                                [by](Model::Element& element) { Move(element, by); }))
@@ -172,11 +191,21 @@ bool DeleteElements(Application& host, const std::vector<API_Guid>& elements)
 {
     return RunEdit(host, u"Delete", [&] {
         for (const API_Guid& guid : elements) {
-            const Model::Element* element = EditableElement(host, guid);
-            if (element == nullptr)
+            if (EditableElement(host, guid) == nullptr)
                 return false;
-            Notify(host, *element, kDeleted);
-            RemoveElement(host, guid);
+        }
+        for (const API_Guid& guid : elements) {
+            // An element gone already went with one before it: a wall's window or door, or an object
+            // the observer deleted with its host.
+            const Model::Element* element = ElementInCurrentDatabase(guid);
+            if (element == nullptr)
+                continue;
+            const Model::Element deleted = *element;  // the observer may move the project's elements
+            Notify(host, deleted, kDeleted);
+            if (deleted.head.typeID == API_WindowID || deleted.head.typeID == API_DoorID)
+                RemoveOpening(host, deleted);
+            else
+                RemoveElement(host, guid);
         }
         return true;
     });

@@ -69,8 +69,11 @@ void WallToJson(const Wall& wall, json& node)
 // Every contour ends after the one before, at a coordinate the polygon has, with at least three
 // corners; arcs join coordinates. A polygon of the project file keeps to the model's range, one of a
 // session's edit is left to the host's edit to refuse.
-Polygon ReadPolygon(const JsonField& node, bool withinModel)
+enum class PolygonValues { AsWritten, WithinModel };
+
+Polygon ReadPolygon(const JsonField& node, PolygonValues values)
 {
+    const bool withinModel = values == PolygonValues::WithinModel;
     node.RefuseUnknownMembers({"coords", "ends", "arcs"});
     Polygon polygon;
     for (const JsonField& coord : node.At("coords").Elements())
@@ -94,7 +97,7 @@ Polygon ReadPolygon(const JsonField& node, bool withinModel)
 
 }  // namespace
 
-Polygon PolygonFromJson(const JsonField& node) { return ReadPolygon(node, false); }
+Polygon PolygonFromJson(const JsonField& node) { return ReadPolygon(node, PolygonValues::AsWritten); }
 
 std::vector<std::string_view> HostElementFields(API_ElemTypeID type)
 {
@@ -127,7 +130,7 @@ void HostElementFromJson(const JsonField& node, Element& element)
         element.slab.thickness = ModelValueOr(node, "thickness", element.slab.thickness);
         element.slab.level = ModelValueOr(node, "level", element.slab.level);
         element.slab.offsetFromTop = ModelValueOr(node, "offsetFromTop", element.slab.offsetFromTop);
-        element.slab.polygon = ReadPolygon(node.At("polygon"), true);
+        element.slab.polygon = ReadPolygon(node.At("polygon"), PolygonValues::WithinModel);
         break;
     case API_WindowID:
     case API_DoorID:

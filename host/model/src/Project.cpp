@@ -58,6 +58,9 @@ const Element* Project::FindElement(const API_Guid& guid) const
 
 Element& Project::AddElement(Element element)
 {
+    ReserveGuid(element.head.guid);
+    for (const API_Guid& linked : element.links)
+        ReserveGuid(linked);
     elements.push_back(std::move(element));
     elementIndex_.Appended(elements);
     return elements.back();

@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "GS/Guid.hpp"
 #include "GuidJson.hpp"
 #include "Host/CodePage.hpp"
+#include "Model/Guids.hpp"
 #include "Model/HostElementJson.hpp"
 #include "Model/JsonField.hpp"
 #include "Model/LibraryContainer.hpp"
@@ -186,6 +188,7 @@ void ReadDatabases(const JsonField& nodes, Project& project)
         project.databases.push_back({kind, GuidOf(id), Host::FromUtf8(node.TextOr("name", "")),
                                      Host::FromUtf8(node.TextOr("referenceId", ""))});
         RefuseRepeated(ids, project.databases.back().id, id, "database with this id");
+        ReserveGuid(project.databases.back().id);
     }
     if (project.databases.empty())
         nodes.Refuse("a project needs its floor plan");
@@ -206,15 +209,26 @@ void RefuseOpeningsWithoutWall(const JsonField& nodes, const Project& project)
     }
 }
 
-// Every element has its head's fields; an object its own, the others theirs.
+// The fields an element of the type has: its head's, and an object's or a host element's own.
+std::vector<std::string_view> ElementFieldsOf(API_ElemTypeID type)
+{
+    std::vector<std::string_view> fields{"type", "guid", "layer", "story", "database", "id"};
+    if (type == API_ObjectID)
+        fields.insert(fields.end(), std::begin(kObjectFields), std::end(kObjectFields));
+    const std::vector<std::string_view> hostFields = HostElementFields(type);
+    fields.insert(fields.end(), hostFields.begin(), hostFields.end());
+    return fields;
+}
+
 void RefuseUnknownElementFields(const JsonField& node, API_ElemTypeID type)
 {
-    std::vector<std::string_view> known{"type", "guid", "layer", "story", "database", "id"};
-    if (type == API_ObjectID)
-        known.insert(known.end(), std::begin(kObjectFields), std::end(kObjectFields));
-    const std::vector<std::string_view> hostFields = HostElementFields(type);
-    known.insert(known.end(), hostFields.begin(), hostFields.end());
-    node.RefuseUnknownMembers(known);
+    static const std::map<API_ElemTypeID, std::vector<std::string_view>> known = [] {
+        std::map<API_ElemTypeID, std::vector<std::string_view>> fields;
+        for (const API_ElemTypeID elementType : {API_WallID, API_WindowID, API_DoorID, API_ObjectID, API_SlabID})
+            fields[elementType] = ElementFieldsOf(elementType);
+        return fields;
+    }();
+    node.RefuseUnknownMembers(known.at(type));
 }
 
 // An object whose part no library holds is kept as it is, as the host keeps a missing part.

@@ -100,7 +100,7 @@ struct Project {
     // The first element with the GUID, or null; found through the index.
     Element* FindElement(const API_Guid& guid);
     const Element* FindElement(const API_Guid& guid) const;
-    // Appends the element; answers it in its place.
+    // Appends the element; no new GUID will be its GUID or one it links to. Answers it in its place.
     Element& AddElement(Element element);
     // Takes the last element out of the project.
     Element RemoveLastElement();

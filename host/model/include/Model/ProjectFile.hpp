@@ -22,9 +22,12 @@ public:
 
 // Refuses a file that is not a whole, consistent project (ProjectFileError, or the
 // LibraryContainerError of a library it names), with one line naming the file, the JSON path and
-// the value.
+// the value: a field an object of the file does not have, a coordinate or length beyond the model's
+// range (ModelRange.hpp) and an arc of a full turn are refused too. A relative library location is
+// taken from the file's folder. An object whose part no library holds is kept as it is.
 Project LoadProject(const std::filesystem::path& file);
-// Writes only what LoadProject accepts, so a saved project loads again as it was.
+// Writes only what LoadProject accepts, so a saved project loads again as it was; libraries are
+// written relative to the file's folder.
 void SaveProject(const Project& project, const std::filesystem::path& file);
 
 }  // namespace Model
