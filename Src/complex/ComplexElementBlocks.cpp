@@ -1,12 +1,15 @@
 #include "complex/ComplexElementBlocks.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
 #include "listing/CuttingListTable.hpp"
+#include "listing/FiniteValues.hpp"
 #include "listing/ListingConventions.hpp"
 
 namespace {
@@ -65,6 +68,29 @@ std::vector<double> MinMax(const std::vector<MemberRow>& rows)
     return {low[0], low[1], low[2], high[0], high[1], high[2]};
 }
 
+// The width of the element's data array: the most data values a group counts.
+Int32 MemberDataWidth(const IronGroups& groups)
+{
+    Int32 width = 0;
+    for (const auto& group : groups)
+        width = std::max(width, group->properties.DataCount());
+    return width;
+}
+
+constexpr double kCoordinateRange = std::numeric_limits<double>::max() / 2;
+
+// Whether the member's angle is finite and its coordinates lie within half a double's range, where
+// the difference of any two is finite.
+bool HasMovableCoordinates(const IronProperties& member)
+{
+    const auto inRange = [](double value) { return std::abs(value) <= kCoordinateRange; };
+    const auto allInRange = [&inRange](const auto& values) {
+        return std::all_of(values.begin(), values.end(), inRange);
+    };
+    return std::isfinite(member.angle) && inRange(member.posX) && inRange(member.posY) && inRange(member.level) &&
+           allInRange(member.symbMin) && allInRange(member.symbMax) && allInRange(member.box);
+}
+
 using BlockWriter = std::function<GSErrCode(API_AddParType& record)>;
 
 // Lets `write` set each parameter of the list in order; answers the first error.
@@ -81,6 +107,16 @@ GSErrCode WriteBlock(API_AddParType** parameters, const BlockWriter& write)
 
 }  // namespace
 
+bool CanWriteComplexElement(const IronGroups& groups)
+{
+    const std::vector<MemberRow> rows = MemberRows(groups);
+    return Parameters::FitsNumberArray(static_cast<Int32>(rows.size()), MemberDataWidth(groups)) &&
+           std::all_of(rows.begin(), rows.end(), [](const MemberRow& row) {
+               return HasFiniteListValues(row.group->properties) && HasFiniteListValues(*row.member) &&
+                      HasMovableCoordinates(*row.member);
+           });
+}
+
 std::string MemberId(const std::string& id, const std::string& groupId)
 {
     return BoundedListingText(id + " - " + groupId);
@@ -91,9 +127,9 @@ GSErrCode WriteComplexElementBlock(API_AddParType** parameters, const std::strin
 {
     const std::vector<MemberRow> rows = MemberRows(groups);
     const auto n = static_cast<Int32>(rows.size());
-    Int32 width = 0;
-    for (const auto& group : groups)
-        width = std::max(width, group->properties.DataCount());
+    const Int32 width = MemberDataWidth(groups);
+    if (!Parameters::FitsNumberArray(n, width))
+        return APIERR_BADPARS;
     std::vector<std::string> ids;
     std::vector<std::string> qualities;
     for (const MemberRow& row : rows) {
@@ -153,7 +189,7 @@ GSErrCode WriteComplexElementBlock(API_AddParType** parameters, const std::strin
 GSErrCode WriteComplexListBlock(API_AddParType** parameters, const std::string& id, ComplexElementKind kind,
                                 const IronGroups& groups)
 {
-    CuttingListTable table = BuildCuttingListTable(groups, nullptr);
+    CuttingListTable table = BuildCuttingListTable(groups, nullptr, IndividualRows::EveryGroup);
     for (std::size_t row = 0; row < static_cast<std::size_t>(table.rows); ++row) {
         std::string& rowId = table.strings[row * kListStringColumns];
         rowId = MemberId(id, rowId);

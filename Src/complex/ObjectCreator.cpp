@@ -1,6 +1,7 @@
 #include "complex/ObjectCreator.hpp"
 
 #include "ACAPI.hpp"
+#include "ModalDialog.hpp"
 #include "complex/DefineIdDialog.hpp"
 #include "complex/IdsInUse.hpp"
 #include "complex/SelectionRules.hpp"
@@ -34,8 +35,8 @@ bool ObjectCreator::Create()
     dialog.kind = kind;
     if (!CollectExistingIds(dialog.existingIds))
         return false;
-    if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
-                      reinterpret_cast<DGUserData>(&dialog)) != DefineIdItem::kOk)
+    if (AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
+                              reinterpret_cast<DGUserData>(&dialog)) != DefineIdItem::kOk)
         return true;
 
     API_GetPointType point;

@@ -27,7 +27,8 @@ public:
     // and data, the complex object at the position on the layer, the detail drawing's copies of the
     // members and, when asked, the element's cutting list where the user clicks. True when it reached
     // its end, also without a detail drawing or when the user cancelled the list's click; false when
-    // the members could not be collected, a part is missing or its defaults cannot be fetched.
+    // the members could not be collected, the element cannot hold their values (CanWriteComplexElement,
+    // "Invalid rebar data!", nothing changed), a part is missing or its defaults cannot be fetched.
     bool CreateComplexElement(const std::string& id, Int16 layer, bool withCuttingList, const API_Coord3D& position);
 
     const ComplexElementKind kind;

@@ -138,6 +138,10 @@ bool ObjectCreator::CreateComplexElement(const std::string& id, Int16 layer, boo
     manager.CompressIronGroups(groups);
     manager.SortIronGroupsByData(groups);
     manager.NumberIronGroups(groups);
+    if (!CanWriteComplexElement(groups)) {
+        ReportMessage(MessageEntry::kInvalidRebarData);
+        return false;
+    }
     if (!manager.RunRewriteListingData(groups, nullptr, id.c_str()))
         return false;
 

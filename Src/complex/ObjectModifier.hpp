@@ -20,7 +20,8 @@ public:
     ObjectModifier& operator=(const ObjectModifier&) = delete;
 
     // Runs the command. False when a check failed (its message shown), the members could not be
-    // collected or are too few, or the picker has no element to offer; true when the user cancelled
+    // collected, are too few or hold values the element cannot (CanWriteComplexElement, "Invalid rebar
+    // data!"), or the picker has no element to offer; true when the user cancelled
     // a dialog, and once the edit ran, whatever its outcome.
     bool Modify();
 

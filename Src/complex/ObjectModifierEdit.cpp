@@ -2,6 +2,8 @@
 // numbered, the user names or picks the element, and one undo step rewrites everything.
 
 #include "ACAPI.hpp"
+#include "ModalDialog.hpp"
+#include "complex/ComplexElementBlocks.hpp"
 #include "complex/DefineIdDialog.hpp"
 #include "complex/EditObjectDialog.hpp"
 #include "complex/NormalizeGroupCoordinates.hpp"
@@ -116,8 +118,8 @@ bool EditWithNewId(const ObjectModifier& modifier, EditRun& run)
     dialog.kind = modifier.kind;
     if (!modifier.CollectExistingIds(dialog.existingIds))
         return true;
-    if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
-                      reinterpret_cast<DGUserData>(&dialog)) != DefineIdItem::kOk)
+    if (AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kDefineIdDialog, DefineIdDialogCallback,
+                              reinterpret_cast<DGUserData>(&dialog)) != DefineIdItem::kOk)
         return true;
     RunUndoableStep(run.undoName, ApplyEditWithNewId(modifier, run, dialog));
     return true;
@@ -132,8 +134,8 @@ bool EditThroughPicker(const ObjectModifier& modifier, EditRun& run)
         ReportMessage(NoElementMessage(modifier.kind));
         return false;
     }
-    if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kEditObjectDialog, EditObjectDialogCallback,
-                      reinterpret_cast<DGUserData>(&dialog)) != EditObjectItem::kOk)
+    if (AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kEditObjectDialog, EditObjectDialogCallback,
+                              reinterpret_cast<DGUserData>(&dialog)) != EditObjectItem::kOk)
         return true;
     RunUndoableStep(run.undoName, ApplyEditToChosenEntry(modifier, run, dialog));
     return true;
@@ -163,6 +165,10 @@ bool ObjectModifier::EditCheckedSelection()
     if (!HasEnoughMembers(kind, groups)) {
         ReportMessage(kind == ComplexElementKind::Crowning ? MessageEntry::kNothingSelectedToCombine
                                                            : MessageEntry::kTooFewRebarsAndStirrups);
+        return false;
+    }
+    if (!CanWriteComplexElement(groups)) {
+        ReportMessage(MessageEntry::kInvalidRebarData);
         return false;
     }
     NormalizeGroupCoordinates(groups);

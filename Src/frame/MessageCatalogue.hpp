@@ -67,6 +67,8 @@ inline constexpr Int16 kNeitherRebarNorMesh = 66;
 inline constexpr Int16 kReinforcementMismatch = 67;
 inline constexpr Int16 kNothingWritten = 68;
 inline constexpr Int16 kSingleRebarPartMissing = 69;
+inline constexpr Int16 kArcNotDivisible = 70;
+inline constexpr Int16 kOutOfRange = 71;
 
 }  // namespace MessageEntry
 
@@ -163,6 +165,8 @@ inline constexpr CatalogueEntry kCatalogue[] = {
     {ResId::kMessages, MessageEntry::kReinforcementMismatch},
     {ResId::kMessages, MessageEntry::kNothingWritten},
     {ResId::kMessages, MessageEntry::kSingleRebarPartMissing},
+    {ResId::kMessages, MessageEntry::kArcNotDivisible},
+    {ResId::kMessages, MessageEntry::kOutOfRange},
     {ResId::kOtherTexts, OtherTextEntry::kContainerName},
     {ResId::kOtherTexts, OtherTextEntry::kOptimizationTitle},
     {ResId::kOtherTexts, OtherTextEntry::kReadingElements},

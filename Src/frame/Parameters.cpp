@@ -222,6 +222,12 @@ std::optional<std::vector<std::u16string>> ReadUnicodeTexts(const API_AddParType
     return texts;
 }
 
+bool FitsNumberArray(Int32 rows, Int32 columns)
+{
+    const auto cells = CellCount(rows, columns);
+    return cells && *cells <= static_cast<std::size_t>(std::numeric_limits<Int32>::max()) / sizeof(double);
+}
+
 GSErrCode WriteNumbers(API_AddParType& record, Int32 rows, Int32 columns, std::span<const double> values)
 {
     const auto cells = CellCount(rows, columns);

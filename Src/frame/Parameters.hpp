@@ -79,6 +79,9 @@ std::optional<TextArray> ReadTexts(const API_AddParType& record);
 // zero ends there). Nothing when the dimensions are negative or overflow, or there is no handle.
 std::optional<std::vector<std::u16string>> ReadUnicodeTexts(const API_AddParType& record);
 
+// Whether rows × columns numbers fit a parameter array, whose handle holds at most 2^31 - 1 bytes.
+bool FitsNumberArray(Int32 rows, Int32 columns);
+
 // Writes an array value: the handle is resized to hold exactly the values (row by row; texts each with
 // its zero), then the dimensions and the values are set. When values does not hold rows × columns
 // entries, or the handle cannot be resized, the record is left as it was and the error is answered.

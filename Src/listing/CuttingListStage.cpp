@@ -13,6 +13,7 @@
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 #include "listing/CuttingListTable.hpp"
+#include "listing/FiniteValues.hpp"
 
 namespace {
 
@@ -44,10 +45,12 @@ bool PrepareNewList(Int32 listIndex, Int16 layer, API_Element& element, MemoOwne
     return true;
 }
 
+// The list takes the table directly in a run that places lists, and through its script step in any
+// run (a complex element's members fill the list among them too).
 void FillExistingList(PlacementManager& manager, const API_Element& element, MemoOwner& memo)
 {
     const LayerUnlockGuard unlocked(element.header.layer, manager.lockLost);
-    if (!manager.withoutPlacement && !HandBackParameters(element, memo.Memo())) {
+    if (!manager.withoutPlacement && manager.placeList && !HandBackParameters(element, memo.Memo())) {
         manager.noFinalMessage = true;
         return;
     }
@@ -69,26 +72,9 @@ void PlaceNewList(PlacementManager& manager, API_Element& element, MemoOwner& me
         RunListScript(element, memo);
 }
 
-}  // namespace
-
-bool RunListScript(const API_Element& element, MemoOwner& memo)
+// Fills the run's list with the table, or places a new one.
+void FillOrPlaceList(PlacementManager& manager, const CuttingListTable& table)
 {
-    if (RunParameterScript(element.header) != NoError)
-        return false;
-    bool stored = HandBackParameters(element, memo.Memo());
-    memo.Fetch(element.header.guid, APIMemoMask_All);
-    if (API_AddParType* dataInput = Parameters::Find(memo.Memo().params, ParameterName::kBDataInput))
-        Parameters::WriteBoolean(*dataInput, true);
-    return HandBackParameters(element, memo.Memo()) && stored;
-}
-
-void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups)
-{
-    // A run that neither places a list nor met one (a complex element's members) has no list to write.
-    if (!manager.placeList && manager.listGuid == APINULLGuid) {
-        manager.noFinalMessage = true;
-        return;
-    }
     Int32 listIndex = 0;
     if (SearchLibraryPart(LibraryPartIdOf(LibraryPart::List), listIndex) != NoError)
         return EndWithMessage(manager, MessageEntry::kListPartMissing);
@@ -105,13 +91,12 @@ void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const
         return EndWithMessage(manager, MessageEntry::kNoDefaults);
     }
 
-    const CuttingListTable table = BuildCuttingListTable(groups, complexGroups);
     if (!manager.withoutPlacement && manager.placeList && table.rows == 0)
         return EndWithMessage(manager, MessageEntry::kNothingListable);
     if (table.dataWidth == 0)
         return EndWithMessage(manager, MessageEntry::kInvalidRebarData);
-    if (!WriteCuttingListTable(memo.Memo().params, table) || !manager.placeList ||
-        (!existing && manager.withoutPlacement)) {
+    if (!WriteCuttingListTable(memo.Memo().params, table) ||
+        (!existing && (!manager.placeList || manager.withoutPlacement))) {
         manager.noFinalMessage = true;
         return;
     }
@@ -120,4 +105,35 @@ void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const
         FillExistingList(manager, element, memo);
     else
         PlaceNewList(manager, element, memo);
+}
+
+}  // namespace
+
+bool RunListScript(const API_Element& element, MemoOwner& memo)
+{
+    if (RunParameterScript(element.header) != NoError)
+        return false;
+    bool stored = HandBackParameters(element, memo.Memo());
+    memo.Fetch(element.header.guid, APIMemoMask_All);
+    if (API_AddParType* dataInput = Parameters::Find(memo.Memo().params, ParameterName::kBDataInput))
+        Parameters::WriteBoolean(*dataInput, true);
+    return HandBackParameters(element, memo.Memo()) && stored;
+}
+
+bool WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups)
+{
+    // A run that neither places a list nor met one (a complex element's members) has no list to write;
+    // nor has a crowning's, whose records carry the crowning's own reading of its members' data.
+    if ((!manager.placeList && manager.listGuid == APINULLGuid) || manager.kind == ComplexElementKind::Crowning) {
+        manager.noFinalMessage = true;
+        return true;
+    }
+    const CuttingListTable table = BuildCuttingListTable(groups, complexGroups);
+    // Listing values that fold together can still outgrow a double.
+    if (!HasFiniteValues(table)) {
+        EndWithMessage(manager, MessageEntry::kInvalidRebarData);
+        return false;
+    }
+    FillOrPlaceList(manager, table);
+    return true;
 }

@@ -9,17 +9,19 @@
 #include "listing/ListingGroups.hpp"
 #include "listing/PlacementManager.hpp"
 
-// A run that does not place lists (placeList) and met none does nothing here. Otherwise the stage
-// reports what ends it early, and sets the manager's noFinalMessage whenever the run did not
-// fill an existing list: rf_list is missing, the tool's defaults cannot be read, nothing is listable
-// while the list is to be written, no item has data, the user cancels the click, there is no list
-// to write, the table cannot be written into the list's parameters (the list is then left as it was,
-// and no new one is placed), the list's script or a change of its parameters fails, or a new list was
-// placed. An
-// existing list is written only when the run places lists (placeList); with withoutPlacement its
-// data is handed to the object only through the script step. Locked layers of the new list
-// (listLayer) and of the existing one are unlocked around the writes and locked again.
-void WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups);
+// A run that does not place lists (placeList) and met none, and a crowning's run, do nothing here.
+// Otherwise the stage reports what ends it early, and sets the manager's noFinalMessage whenever the
+// run did not fill an existing list: rf_list is missing, the tool's defaults cannot be read, nothing
+// is listable while the list is to be written, no item has data, the user cancels the click, there
+// is no list to write, the table cannot be written into the list's parameters (the list is then left
+// as it was, and no new one is placed), the list's script or a change of its parameters fails, or a
+// new list was placed. An existing list is filled in every run that met it: it takes its data
+// directly when the run places lists (placeList) and not withoutPlacement, and through the script
+// step in any case. Locked layers of the new list (listLayer) and of the existing one are unlocked
+// around the writes and locked again. Answers false, after "Invalid rebar data!" and with the list
+// left as it was, when the table holds a value that is no finite number: the run must then take back
+// what it wrote; true otherwise.
+bool WriteCuttingList(PlacementManager& manager, const IronGroups& groups, const ComplexGroups* complexGroups);
 
 // Runs a list object's parameter script on its new data, hands the data to it once more so that
 // what the add-on wrote stands after the script, and marks the list as having its data

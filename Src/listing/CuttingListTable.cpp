@@ -100,10 +100,10 @@ void Fold(ListRow& row, const std::array<double, 5>& folded)
 
 class TableBuilder {
 public:
-    void AddIndividual(const IronArrayByProperty& group)
+    void AddIndividual(const IronArrayByProperty& group, IndividualRows rule)
     {
         const IronProperties& properties = group.properties;
-        if (properties.isConcrete || !properties.isListing)
+        if (properties.isConcrete || (rule == IndividualRows::Listed && !properties.isListing))
             return;
         const auto count = std::min(static_cast<std::size_t>(properties.DataCount()), properties.data.size());
         Widen(static_cast<Int32>(count));
@@ -167,11 +167,12 @@ private:
 
 }  // namespace
 
-CuttingListTable BuildCuttingListTable(const IronGroups& groups, const ComplexGroups* complexGroups)
+CuttingListTable BuildCuttingListTable(const IronGroups& groups, const ComplexGroups* complexGroups,
+                                       IndividualRows rule)
 {
     TableBuilder builder;
     for (const auto& group : groups)
-        builder.AddIndividual(*group);
+        builder.AddIndividual(*group, rule);
     if (complexGroups != nullptr) {
         for (const auto& group : *complexGroups)
             builder.AddComplex(*group);

@@ -2,7 +2,8 @@
 // The contents of a cutting list: one row per listed item, laid out as the list object's arrays
 // hold them.
 //
-// The rows, in order: one for each individual group that is listed and not concrete; then, for each
+// The rows, in order: one for each individual group that is listed and not concrete (for a complex
+// element's own list, one for each that is not concrete, listed or not); then, for each
 // listed complex group, one for each row of its record, except a row of type 90 (its first type value
 // within 1e-5 of 90), which is left out, and a folded row: a row other than the first whose ID equals
 // the previous row's ID, ignoring case. A folded row adds its listing values 0, 3 and 4 to the last
@@ -37,9 +38,14 @@ inline constexpr Int32 kListTypeColumns = 4;
 inline constexpr Int32 kListExtraColumns = 10;
 inline constexpr Int32 kListListingColumns = 5;
 
+// Which individual groups give rows: the listed ones (a cutting list), or every one (a complex
+// element's own list, which lists all its members).
+enum class IndividualRows { Listed, EveryGroup };
+
 // The table of the groups; the complex groups may be null. Individual rows carry their group's ID
-// as it is; complex rows the IDs of their group's record.
-CuttingListTable BuildCuttingListTable(const IronGroups& groups, const ComplexGroups* complexGroups);
+// as it is; complex rows the IDs of their group's record. Concrete groups never give a row.
+CuttingListTable BuildCuttingListTable(const IronGroups& groups, const ComplexGroups* complexGroups,
+                                       IndividualRows rule = IndividualRows::Listed);
 
 // Writes the table into a list object's parameters (ironStringData, ironType, ironData,
 // ironExtraData, ironListingData). False when one of them could not be written: the list would then

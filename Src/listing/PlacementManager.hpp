@@ -69,8 +69,10 @@ public:
     // The writer, the last phase: in one undoable command, every member object of the groups gets its
     // group's final ID (behind the prefix, when there is one) and data (MemberWrites.hpp), and the
     // cutting list is filled or placed (CuttingListStage.hpp). The complex groups may be null. The
-    // members' records take their rebased row IDs. Answers false, with noFinalMessage set, when the
-    // host refused the undoable command and nothing was written (which is said); true otherwise.
+    // members' records take their rebased row IDs. A list whose table would hold a value that is no
+    // finite number leaves everything as it was, with "Invalid rebar data!": the host takes the
+    // step's writes back. Answers false, with noFinalMessage set, when the host refused the undoable
+    // command and nothing was written (which is said); true otherwise.
     bool RunRewriteListingData(IronGroups& groups, ComplexGroups* complexGroups, const char* idPrefix);
 
     // Negative when ID a goes before b, positive when after, 0 when they count as equal. IDs that

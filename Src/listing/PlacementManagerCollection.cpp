@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ModalDialog.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/PhaseProgress.hpp"
@@ -199,7 +200,9 @@ bool PlacementManager::CollectElements(ListingRun& run, const CollectionRequest&
     }
     if (!collection.LockedLayerMet())
         return true;
-    if (DGModalDialog(ACAPI_GetOwnResModule(), ResId::kLockedLayersDialog, LockedLayerDialogCallBack, 0) == kYes)
+    const short answer =
+        AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), ResId::kLockedLayersDialog, LockedLayerDialogCallBack, 0);
+    if (answer == kYes)
         return true;
     placeList = false;
     return false;

@@ -16,7 +16,7 @@ namespace {
 constexpr Int32 kPercentShownAbove = 200;
 
 // The body of the writer's undoable command. It answers 0 whatever failed, so that the host keeps
-// every change made as one undo step.
+// every change made as one undo step, unless the list's table holds a value that is no finite number.
 GSErrCode RewriteListingData(PlacementManager& manager, IronGroups& groups, ComplexGroups* complexGroups,
                              const char* idPrefix)
 {
@@ -38,12 +38,14 @@ GSErrCode RewriteListingData(PlacementManager& manager, IronGroups& groups, Comp
         }
     }
     progress.CloseWindow();
-    WriteCuttingList(manager, groups, complexGroups);
+    const bool listWritable = WriteCuttingList(manager, groups, complexGroups);
     if (manager.lockLost) {
         ReportMessage(MessageEntry::kLockLost);
         manager.noFinalMessage = true;
     }
-    return NoError;
+    // A list that cannot be written takes the members' writes back with it: the host rolls back
+    // the step of a body that answers an error.
+    return listWritable ? NoError : APIERR_CANCEL;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "paletta/VasalasPaletta.hpp"
 
 #include "ACAPI.hpp"
+#include "ExceptionBarrier.hpp"
 #include "RS/Resources.hpp"
 #include "complex/CreateCommands.hpp"
 #include "complex/EditCommands.hpp"
@@ -37,6 +38,17 @@ constexpr short kLabelWidth = 52;
 constexpr short kLabelHeight = 16;
 
 short Coord(Int32 value) { return static_cast<short>(value); }
+
+// The dialog manager calls the panel's events directly; each runs behind the kit's barrier (the
+// commands behind the prologue's).
+template <class Work>
+void GuardedPanelEvent(Work&& work)
+{
+    AddOnKit::Guarded("the palette's events", 0, [&work] {
+        work();
+        return 0;
+    });
+}
 
 // After the slab and wall command has taken its hosts and cleared the selection, the rows that do
 // not suit an empty selection stay off until the selection changes.
@@ -154,17 +166,24 @@ const PaletteRow* VasalasPaletta::RowOfItem(short itemId) const
 
 void VasalasPaletta::PanelCloseRequested(const DG::PanelCloseRequestEvent&, bool*)
 {
-    if (VasalasPaletta* palette = GetPalette())
-        palette->Hide();
+    GuardedPanelEvent([] {
+        if (VasalasPaletta* palette = GetPalette())
+            palette->Hide();
+    });
 }
 
 void VasalasPaletta::PanelOpened(const DG::PanelOpenEvent&)
 {
-    LayOutRows();
-    DisableRowsUnsuitedToSelection();
+    GuardedPanelEvent([this] {
+        LayOutRows();
+        DisableRowsUnsuitedToSelection();
+    });
 }
 
-void VasalasPaletta::PanelResized(const DG::PanelResizeEvent&) { LayOutRows(); }
+void VasalasPaletta::PanelResized(const DG::PanelResizeEvent&)
+{
+    GuardedPanelEvent([this] { LayOutRows(); });
+}
 
 void VasalasPaletta::PanelToolTipRequested(const DG::PanelHelpEvent& ev, GS::UniString* toolTipText)
 {
@@ -173,8 +192,10 @@ void VasalasPaletta::PanelToolTipRequested(const DG::PanelHelpEvent& ev, GS::Uni
         return;
     const bool showsEdit = row->pushMenu != nullptr && row->pushMenu->GetSelectedItem() == EditItem;
     const Int32 rowNumber = static_cast<Int32>(row - rows_.data());
-    RSGetIndUniString(*toolTipText, ResId::kPaletteTips, rowNumber + (showsEdit ? kEditTipOffset : kCreateTipOffset),
-                      ACAPI_GetOwnResModule());
+    GuardedPanelEvent([&] {
+        RSGetIndUniString(*toolTipText, ResId::kPaletteTips,
+                          rowNumber + (showsEdit ? kEditTipOffset : kCreateTipOffset), ACAPI_GetOwnResModule());
+    });
 }
 
 // Runs the command of the clicked button's row after the palette's prologue.

@@ -35,7 +35,7 @@ void MakeCounterClockwise(Ring& ring)
 
 }  // namespace
 
-void ContourPolygon::AppendContour(API_Coord* const* coords, Int32 first, Int32 end, API_PolyArc* const* arcs,
+bool ContourPolygon::AppendContour(API_Coord* const* coords, Int32 first, Int32 end, API_PolyArc* const* arcs,
                                    Ring& target) const
 {
     const std::span<const API_Coord> points = HandleSpan(coords);
@@ -49,32 +49,42 @@ void ContourPolygon::AppendContour(API_Coord* const* coords, Int32 first, Int32 
                                       [i](const API_PolyArc& record) { return record.begIndex == i; });
         if (arc == arcRecords.end() || !holds(arc->endIndex))
             continue;
+        // An arc bends an edge by less than a full turn; its chords are then at most a circle's.
+        const double turns = std::abs(arc->arcAngle) / (2 * std::numbers::pi);
+        if (!(turns < 1.0))
+            return false;
         API_Coord center;
         if (!ArcCenter(points[static_cast<std::size_t>(arc->begIndex)], points[static_cast<std::size_t>(arc->endIndex)],
                        arc->arcAngle, center))
             continue;
-        const auto chords =
-            static_cast<UInt16>(std::ceil(std::abs(arc->arcAngle) / (2 * std::numbers::pi) * arcSegmentsPerCircle));
+        const auto chords = static_cast<UInt16>(std::ceil(turns * arcSegmentsPerCircle));
         for (UInt16 k = 1; k < chords; ++k)
             target.push_back(RotateAround(points[static_cast<std::size_t>(i)], center, k * arc->arcAngle / chords));
     }
+    return true;
 }
 
-void ContourPolygon::SetFromPolygon(const API_ElementMemo& polygon)
+bool ContourPolygon::SetFromPolygon(const API_ElementMemo& polygon)
 {
     contour.clear();
     holes.clear();
     const std::span<const Int32> ends = HandleSpan(polygon.pends);
     const std::span<const API_Coord> points = HandleSpan(polygon.coords);
     if (ends.size() < 2 || points.size() < 2)
-        return;
-    AppendContour(polygon.coords, ends[0] + 1, ends[1], polygon.parcs, contour);
-    for (std::size_t j = 2; j < ends.size(); ++j)
-        AppendContour(polygon.coords, ends[j - 1] + 1, ends[j], polygon.parcs, holes.emplace_back());
+        return true;
+    bool divided = AppendContour(polygon.coords, ends[0] + 1, ends[1], polygon.parcs, contour);
+    for (std::size_t j = 2; j < ends.size() && divided; ++j)
+        divided = AppendContour(polygon.coords, ends[j - 1] + 1, ends[j], polygon.parcs, holes.emplace_back());
+    if (!divided) {
+        contour.clear();
+        holes.clear();
+        return false;
+    }
     Translate(-points[1].x, -points[1].y);
     MakeCounterClockwise(contour);
     for (Ring& hole : holes)
         MakeCounterClockwise(hole);
+    return true;
 }
 
 void ContourPolygon::MakeWallSideRect(double x0, double length, double height)
@@ -202,6 +212,15 @@ BoundingBox ContourPolygon::GetBoundingBox() const
         box.maxY = std::max(box.maxY, vertex.y);
     }
     return box;
+}
+
+bool ContourPolygon::IsFinite() const
+{
+    const auto finite = [](const Ring& ring) {
+        return std::all_of(ring.begin(), ring.end(),
+                           [](const API_Coord& vertex) { return std::isfinite(vertex.x) && std::isfinite(vertex.y); });
+    };
+    return finite(contour) && std::all_of(holes.begin(), holes.end(), finite);
 }
 
 bool ContourPolygon::FitsClipper(const Ring& ring)

@@ -23,9 +23,11 @@ class ContourPolygon {
 public:
     // Replaces the content by a host polygon (the memo's coordinates, contour ends and arcs): its
     // outline and holes, arcs divided into chords, moved so that its first vertex is the origin.
-    void SetFromPolygon(const API_ElementMemo& polygon);
-    // Appends to the ring the coordinates first ≤ i < end, each arc divided into chords.
-    void AppendContour(API_Coord* const* coords, Int32 first, Int32 end, API_PolyArc* const* arcs, Ring& target) const;
+    // False, and no content, when an arc cannot be divided (AppendContour).
+    bool SetFromPolygon(const API_ElementMemo& polygon);
+    // Appends to the ring the coordinates first ≤ i < end, each arc divided into chords. False, the
+    // ring left part-way, at an arc that turns a full circle or more, or by no number of radians.
+    bool AppendContour(API_Coord* const* coords, Int32 first, Int32 end, API_PolyArc* const* arcs, Ring& target) const;
     // Replaces the content by the rectangle from x0 along the length and up the height.
     void MakeWallSideRect(double x0, double length, double height);
     // The rectangle of an opening centred at c, from the sill up the height.
@@ -41,6 +43,9 @@ public:
     static double SignedArea(const Ring& ring);
     // The box of the outline; holes are not looked at.
     BoundingBox GetBoundingBox() const;
+
+    // Whether every vertex of the outline and the holes is a finite point.
+    bool IsFinite() const;
 
     // Whether every vertex fits Clipper's integer form.
     static bool FitsClipper(const Ring& ring);

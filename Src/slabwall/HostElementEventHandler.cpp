@@ -7,6 +7,7 @@
 #include "frame/MemoOwner.hpp"
 #include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
+#include "frame/Report.hpp"
 #include "slabwall/HostHandles.hpp"
 #include "slabwall/PlaneGeometry.hpp"
 #include "slabwall/ReinforcementFit.hpp"
@@ -64,73 +65,74 @@ bool KeepsSideA(const API_WallType& wall, const std::optional<API_WallType>& pre
 
 // Fits the object to its wall's side again; a wall whose outline is not four-cornered keeps the
 // object where it is.
-GSErrCode RefitToWall(const API_Element& wall, const std::optional<API_Element>& previous, API_ElementMemo& wallMemo,
+FitResult RefitToWall(const API_Element& wall, const std::optional<API_Element>& previous, API_ElementMemo& wallMemo,
                       API_Element& object, API_Element& mask, API_AddParType** parameters)
 {
-    GSErrCode error = NoError;
     MarkField(mask.object.pos);
-    const WallOutline outline(wall.header.guid);
-    if (outline.HasFourCorners()) {
-        UpdateWallSideLines(outline, wall.wall.begC, wall.wall.endC);
-        const WallSideLines& lines = TheWallSideLines();
-        const double o1 = Orientation(wall.wall.begC, wall.wall.endC, lines.sideA.c1);
-        const double o2 = Orientation(wall.wall.begC, wall.wall.endC, lines.sideB.c1);
-        const std::optional<API_WallType> previousWall =
-            previous ? std::optional<API_WallType>(previous->wall) : std::nullopt;
-        const API_Sector side = KeepsSideA(wall.wall, previousWall, object.object.pos, o1, o2)
-                                    ? FitWallSide(lines.sideA, lines.sideB, o1, o2)
-                                    : FitWallSide(lines.sideB, lines.sideA, o2, o1);
-        MarkField(mask.object.angle);
-        error = FitObjectToWallSide(wall.wall, wallMemo, side, object.object, parameters);
-    }
     MarkField(mask.object.level);
-    object.object.level = wall.wall.bottomOffset;
-    return error;
+    const WallOutline outline(wall.header.guid);
+    if (!outline.HasFourCorners()) {
+        object.object.level = wall.wall.bottomOffset;
+        return {};
+    }
+    UpdateWallSideLines(outline, wall.wall.begC, wall.wall.endC);
+    const WallSideLines& lines = TheWallSideLines();
+    const double o1 = Orientation(wall.wall.begC, wall.wall.endC, lines.sideA.c1);
+    const double o2 = Orientation(wall.wall.begC, wall.wall.endC, lines.sideB.c1);
+    const std::optional<API_WallType> previousWall =
+        previous ? std::optional<API_WallType>(previous->wall) : std::nullopt;
+    const API_Sector side = KeepsSideA(wall.wall, previousWall, object.object.pos, o1, o2)
+                                ? FitWallSide(lines.sideA, lines.sideB, o1, o2)
+                                : FitWallSide(lines.sideB, lines.sideA, o2, o1);
+    MarkField(mask.object.angle);
+    return FitObjectToWallSide(wall.wall, wallMemo, side, wall.wall.bottomOffset, object.object, parameters);
 }
 
 // Fits the object to its slab's polygon again; its level moves with the slab's.
-GSErrCode RefitToSlab(const API_Element& slab, const std::optional<API_Element>& previous, API_ElementMemo& slabMemo,
+FitResult RefitToSlab(const API_Element& slab, const std::optional<API_Element>& previous, API_ElementMemo& slabMemo,
                       API_Element& object, API_Element& mask, API_AddParType** parameters)
 {
     MarkField(mask.object.pos);
     MarkField(mask.object.level);
     MarkField(mask.object.angle);
     const double level = object.object.level;
-    const GSErrCode error = FitObjectToSlab(slabMemo, object.object, parameters);
-    object.object.level = previous ? level + SlabLevel(slab.slab) - SlabLevel(previous->slab) : level;
-    return error;
+    return FitObjectToSlab(slabMemo, previous ? level + SlabLevel(slab.slab) - SlabLevel(previous->slab) : level,
+                           object.object, parameters);
 }
 
-void RefitLinkedObject(const API_Guid& guid, const API_Element& host, const std::optional<API_Element>& previous,
-                       API_ElementMemo& hostMemo)
+// Fits one linked object to its host again. Answers the refusal when the object cannot follow its
+// host; it then stays as it was.
+Int16 RefitLinkedObject(const API_Guid& guid, const API_Element& host, const std::optional<API_Element>& previous,
+                        API_ElementMemo& hostMemo)
 {
     API_Element object{};
     object.header.guid = guid;
     if (ACAPI_Element_Get(&object) != NoError || object.header.typeID != API_ObjectID)
-        return;
+        return 0;
     // Without its parameters the change would put the object's values back to its part's defaults.
     MemoOwner memo(guid, APIMemoMask_AddPars);
     if (memo.Result() != NoError || memo.Memo().params == nullptr)
-        return;
+        return 0;
     API_AddParType** parameters = memo.Memo().params;
     double thickness = 0.0;
     API_Element mask{};
     MarkField(mask.header.floorInd);
     object.header.floorInd = host.header.floorInd;
-    GSErrCode outlineError = NoError;
+    FitResult fit;
     if (host.header.typeID == API_WallID) {
-        outlineError = RefitToWall(host, previous, hostMemo, object, mask, parameters);
+        fit = RefitToWall(host, previous, hostMemo, object, mask, parameters);
         thickness = host.wall.thickness;
     } else if (host.header.typeID == API_SlabID) {
-        outlineError = RefitToSlab(host, previous, hostMemo, object, mask, parameters);
+        fit = RefitToSlab(host, previous, hostMemo, object, mask, parameters);
         thickness = host.slab.thickness;
     }
     // An outline half written would leave the object fitted to neither shape: it stays as it was.
-    if (outlineError != NoError)
-        return;
+    if (!fit.Fitted())
+        return fit.refusal;
     if (API_AddParType* record = Parameters::Find(parameters, ParameterName::kEtThickness))
         Parameters::WriteNumber(*record, thickness);
     ACAPI_Element_Change(&object, &mask, &memo.Memo(), APIMemoMask_AddPars, true);
+    return 0;
 }
 
 void RefitLinkedObjects(const API_Guid& guid)
@@ -148,8 +150,14 @@ void RefitLinkedObjects(const API_Guid& guid)
     MemoOwner hostMemo(guid, kHostMemo);
     if (hostMemo.Result() != NoError)
         return;
-    for (const API_Guid& linked : links.Guids())
-        RefitLinkedObject(linked, host, previous, hostMemo.Memo());
+    // The objects that cannot follow the change are said once.
+    Int16 refusal = 0;
+    for (const API_Guid& linked : links.Guids()) {
+        if (const Int16 refused = RefitLinkedObject(linked, host, previous, hostMemo.Memo()))
+            refusal = refused;
+    }
+    if (refusal != 0)
+        ReportMessage(refusal);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "slabwall/PlaneGeometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,14 @@ constexpr double kAxisTolerance = 0.0001;
 constexpr double kCosineScale = 1000000.0;
 
 double Length(const API_Coord& v) { return std::hypot(v.x, v.y); }
+
+// The vector shrunk by its largest component: the same direction, with a length from 1 to √2, so
+// that products of any two finite vectors stay finite.
+API_Coord Shrunk(const API_Coord& v)
+{
+    const double scale = std::max(std::abs(v.x), std::abs(v.y));
+    return {v.x / scale, v.y / scale};
+}
 
 }  // namespace
 
@@ -80,7 +89,11 @@ double AngleBetween2D(const API_Coord& u, const API_Coord& v)
 {
     if (Length(u) < kShortestVector || Length(v) < kShortestVector)
         return 0.0;
-    const double exact = (u.x * v.x + u.y * v.y) / (Length(u) * Length(v));
+    const API_Coord a = Shrunk(u);
+    const API_Coord b = Shrunk(v);
+    const double exact = (a.x * b.x + a.y * b.y) / (Length(a) * Length(b));
+    if (!std::isfinite(exact))
+        return 0.0;  // a vector without a direction (an infinite or undefined component)
     const double c = static_cast<double>(static_cast<Int32>(exact * kCosineScale)) / kCosineScale;
     if (c < -1.0 || c > 1.0)
         return 0.0;

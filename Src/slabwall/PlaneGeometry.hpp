@@ -19,8 +19,9 @@ API_Coord RotateAround(const API_Coord& p, const API_Coord& center, double angle
 API_Coord RotateVector(const API_Coord& v, double angle);
 API_Coord VectorBetween(const API_Coord& p, const API_Coord& q);
 API_Sector ReverseSegment(const API_Sector& s);
-// The unsigned angle between two vectors, in [0, π]; 0 when either is shorter than 1e-5. The cosine
-// keeps six decimals, the rest cut off.
+// The unsigned angle between two vectors, in [0, π]; 0 when either is shorter than 1e-5 or has a
+// component that is no finite number. The cosine keeps six decimals, the rest cut off; vectors of
+// any finite length are measured.
 double AngleBetween2D(const API_Coord& u, const API_Coord& v);
 // The part of segment a that lies opposite segment b, with b running in a's direction.
 API_Sector ClipSegmentToProjection(const API_Sector& a, const API_Sector& b);

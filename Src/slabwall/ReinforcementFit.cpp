@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "frame/HandleContents.hpp"
+#include "frame/MessageCatalogue.hpp"
 #include "slabwall/ContourPolygon.hpp"
 #include "slabwall/PlaneGeometry.hpp"
 
@@ -22,34 +23,57 @@ double DirectionDifference(double a, double b)
 
 double DirectionOf(const API_Coord& from, const API_Coord& to) { return std::atan2(to.y - from.y, to.x - from.x); }
 
+bool IsFinitePlacement(const API_ObjectType& object)
+{
+    return std::isfinite(object.pos.x) && std::isfinite(object.pos.y) && std::isfinite(object.angle) &&
+           std::isfinite(object.level);
+}
+
+// Gives the object its fitted placement and the parameters the outline, when every value of them
+// is a finite number; otherwise neither is touched.
+FitResult ApplyFit(const ContourPolygon& outline, const API_ObjectType& fitted, API_ObjectType& object,
+                   API_AddParType** parameters)
+{
+    if (!outline.IsFinite() || !IsFinitePlacement(fitted))
+        return {MessageEntry::kOutOfRange};
+    object = fitted;
+    return {0, outline.WriteOutlineParameters(parameters)};
+}
+
 }  // namespace
 
-GSErrCode FitObjectToWallSide(const API_WallType& wall, const API_ElementMemo& wallMemo, const API_Sector& side,
-                              API_ObjectType& object, API_AddParType** parameters)
+FitResult FitObjectToWallSide(const API_WallType& wall, const API_ElementMemo& wallMemo, const API_Sector& side,
+                              double level, API_ObjectType& object, API_AddParType** parameters)
 {
+    API_ObjectType fitted = object;
     const double length = Distance(side.c1, side.c2);
-    object.angle = DirectionOf(side.c1, side.c2);
+    fitted.angle = DirectionOf(side.c1, side.c2);
     const bool fromWallStart =
-        std::abs(DirectionDifference(DirectionOf(wall.begC, wall.endC), object.angle)) < kSameDirection;
-    object.pos = ProjectPointToLine(fromWallStart ? wall.begC : wall.endC, side);
+        std::abs(DirectionDifference(DirectionOf(wall.begC, wall.endC), fitted.angle)) < kSameDirection;
+    fitted.pos = ProjectPointToLine(fromWallStart ? wall.begC : wall.endC, side);
+    fitted.level = level;
 
     ContourPolygon outline;
-    outline.MakeWallSideRect(Distance(object.pos, side.c2) - length, length, wall.height);
+    outline.MakeWallSideRect(Distance(fitted.pos, side.c2) - length, length, wall.height);
     const double wallLength = Distance(wall.begC, wall.endC);
     outline.SubtractOpenings(wallMemo.wallWindows, fromWallStart, wallLength);
     outline.SubtractOpenings(wallMemo.wallDoors, fromWallStart, wallLength);
-    return outline.WriteOutlineParameters(parameters);
+    return ApplyFit(outline, fitted, object, parameters);
 }
 
-GSErrCode FitObjectToSlab(const API_ElementMemo& slabMemo, API_ObjectType& object, API_AddParType** parameters)
+FitResult FitObjectToSlab(const API_ElementMemo& slabMemo, double level, API_ObjectType& object,
+                          API_AddParType** parameters)
 {
     ContourPolygon outline;
-    outline.SetFromPolygon(slabMemo);
+    if (!outline.SetFromPolygon(slabMemo))
+        return {MessageEntry::kArcNotDivisible};
+    API_ObjectType fitted = object;
     if (const std::span<const API_Coord> coords = HandleSpan(slabMemo.coords); coords.size() > 1)
-        object.pos = coords[1];
-    object.angle = outline.contour.size() > 1 ? std::atan2(outline.contour[1].y, outline.contour[1].x) : 0.0;
-    outline.Rotate(-object.angle);
-    return outline.WriteOutlineParameters(parameters);
+        fitted.pos = coords[1];
+    fitted.angle = outline.contour.size() > 1 ? std::atan2(outline.contour[1].y, outline.contour[1].x) : 0.0;
+    fitted.level = level;
+    outline.Rotate(-fitted.angle);
+    return ApplyFit(outline, fitted, object, parameters);
 }
 
 double SlabLevel(const API_SlabType& slab) { return slab.level + slab.offsetFromTop; }

@@ -5,6 +5,7 @@
 #include "frame/MemoOwner.hpp"
 #include "frame/ParameterNames.hpp"
 #include "frame/Parameters.hpp"
+#include "frame/Report.hpp"
 #include "slabwall/ReinforcementFit.hpp"
 
 namespace {
@@ -41,21 +42,27 @@ void DeleteObject(const API_Guid& object)
 GSErrCode PlaceReinforcementLayers(ReinforcementLayers& layers, const GS::Array<API_Guid>& hosts)
 {
     for (std::size_t i = 0; i < layers.layerObjects.size(); ++i) {
-        for (std::size_t j = 0; j < hosts.size(); ++j)
-            PlaceReinforcementObject(hosts[j], layers.layerObjects[i], layers.layerParameters[i].Get(),
-                                     layers.layerSides[i][j]);
+        for (std::size_t j = 0; j < hosts.size(); ++j) {
+            const FitResult placed = PlaceReinforcementObject(hosts[j], layers.layerObjects[i],
+                                                              layers.layerParameters[i].Get(), layers.layerSides[i][j]);
+            // A host the reinforcement cannot follow ends the run, and the step gives back what it placed.
+            if (placed.refusal != 0) {
+                ReportMessage(placed.refusal);
+                return APIERR_CANCEL;
+            }
+        }
         layers.layerParameters[i].Release();
     }
     return NoError;
 }
 
-GSErrCode PlaceReinforcementObject(const API_Guid& host, const API_Element& layerObject, API_AddParType** parameters,
+FitResult PlaceReinforcementObject(const API_Guid& host, const API_Element& layerObject, API_AddParType** parameters,
                                    const API_Sector& side)
 {
     API_Element hostElement{};
     hostElement.header.guid = host;
     if (const GSErrCode error = ACAPI_Element_Get(&hostElement))
-        return error;
+        return {0, error};
 
     API_Element object{};
     object.header.typeID = API_ObjectID;
@@ -63,25 +70,24 @@ GSErrCode PlaceReinforcementObject(const API_Guid& host, const API_Element& laye
     object.object = layerObject.object;
     const bool onWall = hostElement.header.typeID == API_WallID;
     double thickness = 0.0;
-    GSErrCode outlineError = NoError;
+    FitResult fit;
     if (onWall) {
         MemoOwner wallMemo(host, kWallOpenings);
         if (wallMemo.Result() != NoError)
-            return wallMemo.Result();
-        outlineError = FitObjectToWallSide(hostElement.wall, wallMemo.Memo(), side, object.object, parameters);
-        object.object.level = hostElement.wall.bottomOffset;
+            return {0, wallMemo.Result()};
+        fit = FitObjectToWallSide(hostElement.wall, wallMemo.Memo(), side, hostElement.wall.bottomOffset, object.object,
+                                  parameters);
         thickness = hostElement.wall.thickness;
     } else {
         MemoOwner slabMemo(host, APIMemoMask_Polygon);
         if (slabMemo.Result() != NoError)
-            return slabMemo.Result();
-        outlineError = FitObjectToSlab(slabMemo.Memo(), object.object, parameters);
-        object.object.level = SlabLevel(hostElement.slab);
+            return {0, slabMemo.Result()};
+        fit = FitObjectToSlab(slabMemo.Memo(), SlabLevel(hostElement.slab), object.object, parameters);
         thickness = hostElement.slab.thickness;
     }
     // An object whose outline could not be written would cover another host's shape.
-    if (outlineError != NoError)
-        return outlineError;
+    if (!fit.Fitted())
+        return fit;
     object.header.floorInd = hostElement.header.floorInd;
     WriteHostValues(parameters, thickness, onWall);
 
@@ -96,8 +102,8 @@ GSErrCode PlaceReinforcementObject(const API_Guid& host, const API_Element& laye
     if (error != NoError) {
         if (object.header.guid != APINULLGuid)
             DeleteObject(object.header.guid);
-        return error;
+        return {0, error};
     }
     UInt32 option = kRunParameterScript;
-    return ACAPI_Goodies(GoodiesCode::RPAS, &object.header, &option);
+    return {0, ACAPI_Goodies(GoodiesCode::RPAS, &object.header, &option)};
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "HostApp/Application.hpp"
 #include "HostRecords.hpp"
@@ -47,6 +48,15 @@ TEST_F(CommandPrologue, RunsTheCommandWithSuspendGroupsOnAndRestoresIt)
     }
     EXPECT_EQ(host_.Project().libraries.size(), 1u) << "the library is added once";
     EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(CommandPrologue, WhatACommandLetsOutEndsThereReportedAndSuspendGroupsIsRestored)
+{
+    Load();
+    host_.suspendGroups = false;
+    RunWithPrologue([] { throw std::bad_alloc(); });
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Unexpected error in the palette's command: std::bad_alloc"});
+    EXPECT_FALSE(host_.suspendGroups);
 }
 
 TEST_F(CommandPrologue, AMissingPartIsReportedAndNothingRuns)

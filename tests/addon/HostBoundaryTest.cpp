@@ -14,6 +14,7 @@
 #include "HostApp/StatedRecord.hpp"
 #include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
+#include "ModalDialog.hpp"
 
 namespace {
 
@@ -156,6 +157,11 @@ TEST(HostBoundary, TheKitRefusesATableThatLacksItsEntries)
 [[noreturn]] void Throw() { throw std::runtime_error("the add-on's own failure"); }
 
 GSErrCode ThrowingMenuHandler(const API_MenuParams*) { Throw(); }
+short ThrowingDialogCallback(short, short, short, DGUserData userData, DGMessageData)
+{
+    ++*reinterpret_cast<int*>(userData);
+    Throw();
+}
 GSErrCode ThrowingSelectionHandler(const API_Neig*) { Throw(); }
 
 struct EscapeCase {
@@ -201,5 +207,23 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "the selection-change handler"}),
     [](const testing::TestParamInfo<EscapeCase>& c) { return c.param.name; });
+
+// A modal dialog's callback is not the host's: what it lets out ends at the kit's trampoline, which
+// leaves the callback alone from then on and closes the dialog at its next click.
+TEST(HostBoundary, AModalDialogWhoseCallbackThrowsClosesAtItsNextClickWithTheReport)
+{
+    Host::Application host;
+    ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
+    Host::Runtime::Get().user.Queue(Host::DialogAnswer{
+        32511, {{Host::DialogStep::Action::Click, 5, u"", 0}, {Host::DialogStep::Action::Click, 1, u"", 0}}});
+    int calls = 0;
+    EXPECT_EQ(AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), 32511, ThrowingDialogCallback,
+                                    reinterpret_cast<DGUserData>(&calls)),
+              DG_DIALOG_ERROR);
+    EXPECT_EQ(calls, 1) << "only the opening reached the callback";
+    EXPECT_EQ(Reports(),
+              std::vector<std::string>{"Unexpected error in the modal dialog's callback: the add-on's own failure"});
+    EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("dialog").back(), "32511 closed with -1");
+}
 
 }  // namespace

@@ -38,14 +38,14 @@ TEST_F(ResStringTest, TheEleventhCallReusesTheFirstBuffer)
 
 TEST_F(ResStringTest, AMissingEntryYieldsTheFailureTextWithTheRingPosition)
 {
-    const std::string text = GetResString(130, 70);
+    const std::string text = GetResString(130, 999);
     std::smatch match;
     ASSERT_TRUE(std::regex_match(
-        text, match, std::regex(R"(Error getting resource string: resInd:130, strInd:70 \(retI:([0-9])\)!)")))
+        text, match, std::regex(R"(Error getting resource string: resInd:130, strInd:999 \(retI:([0-9])\)!)")))
         << text;
     for (int i = 0; i < 9; ++i)
         GetResString(130, 1);
-    EXPECT_EQ(GetResString(130, 70), text) << "the same ring position comes round after ten calls";
+    EXPECT_EQ(GetResString(130, 999), text) << "the same ring position comes round after ten calls";
 }
 
 TEST_F(ResStringTest, AFailingReaderYieldsTheFailureText)

@@ -83,6 +83,7 @@ struct EndCase {
     int rebars;
     int singleRebars;
     std::vector<std::string> reports;
+    Model::ParameterList rebarParameters = {};
 };
 
 class ComplexEditEnds : public Tests::ComplexEditFixture, public testing::WithParamInterface<EndCase> {};
@@ -92,7 +93,7 @@ TEST_P(ComplexEditEnds, NothingChanges)
     const EndCase& end = GetParam();
     std::vector<API_Guid> members;
     for (int i = 0; i < end.rebars; ++i)
-        members.push_back(Rebar({.at = {0.0, 0.1 * i}}));
+        members.push_back(Rebar({.at = {0.0, 0.1 * i}, .parameters = end.rebarParameters}));
     for (int i = 0; i < end.singleRebars; ++i) {
         Tests::Placement single{.at = {0.0, 1.0 + 0.1 * i}};
         single.parameters.push_back({"bOnlyOneBar", 0.0});
@@ -111,7 +112,13 @@ TEST_P(ComplexEditEnds, NothingChanges)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComplexEditEnds,
     testing::Values(EndCase{"ThreeRebars", u"Beam", 3, 0, {"Select a minimum of 4 rebars and one stirrup!"}},
-                    EndCase{"SingleRebarsGoWithTheRebars", u"Beam", 4, 1, {}}),
+                    EndCase{"SingleRebarsGoWithTheRebars", u"Beam", 4, 1, {}},
+                    EndCase{"LengthsAddingUpBeyondADouble",
+                            u"Beam",
+                            4,
+                            0,
+                            {"Invalid rebar data!"},
+                            {{"ironData", Model::NumberArray{1, 1, {1e308}}}}}),
     [](const testing::TestParamInfo<EndCase>& param) { return std::string(param.param.name); });
 
 // An edit whose undo step the host refuses says that nothing was written, on either road to it: the

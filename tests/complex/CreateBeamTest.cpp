@@ -273,18 +273,83 @@ TEST_F(CreateBeam, MembersTheCollectionPassesOverMakeNothing)
     EXPECT_EQ(host.Project().databases.size(), 1u);
 }
 
-TEST_F(CreateBeam, MembersThatAreNotListedStillMakeTheBeamWithoutComplaint)
+// Members that are not listed still make the beam, and the beam's own list has a row for every group
+// that is not concrete, however many unlisted members a group has.
+struct UnlistedMembers {
+    const char* name;
+    bool rebarsListed;
+    int stirrups;  // unlisted, at 0.2 m from each other
+
+    friend void PrintTo(const UnlistedMembers& members, std::ostream* out) { *out << members.name; }
+};
+
+class CreateBeamOfUnlistedMembers : public CreateBeam, public testing::WithParamInterface<UnlistedMembers> {};
+
+TEST_P(CreateBeamOfUnlistedMembers, ListsEveryGroupWithoutComplaint)
 {
-    std::vector<API_Guid> members;
+    const UnlistedMembers& members = GetParam();
+    std::vector<API_Guid> selection;
     for (Int32 k = 0; k < 4; ++k)
-        members.push_back(Rebar({.at = {0.3 * k, 0.0}, .parameters = {{"bIsListing", 0.0}}}));
-    members.push_back(Stirrup({.parameters = {{"bIsListing", 0.0}}}));
-    project.Select(members);
+        selection.push_back(
+            Rebar({.at = {0.3 * k, 0.0}, .parameters = {{"bIsListing", members.rebarsListed ? 1.0 : 0.0}}}));
+    for (Int32 k = 0; k < members.stirrups; ++k)
+        selection.push_back(Stirrup({.at = {0.0, 0.2 * k}, .parameters = {{"bIsListing", 0.0}}}));
+    project.Select(selection);
     CreateB12();
     EXPECT_TRUE(Reports().empty());
     EXPECT_EQ(ObjectsOf(Part::Beam).size(), 1u);
-    EXPECT_EQ(ObjectsOf(Part::List).size(), 1u);
+    const Model::Element& list = OnlyObjectOf(Part::List);
+    EXPECT_EQ(TextsOf(list, "ironStringData"), (Model::TextArray{2, 2, {u"B12 - 1", u"B500B", u"B12 - 2", u"B500B"}}));
+    const Model::NumberArray listing = NumbersOf(list, "ironListingData");
+    ASSERT_EQ(listing.rows, 2);
+    EXPECT_EQ(listing.values[0], members.stirrups) << "the stirrups' pieces";
+    EXPECT_EQ(listing.values[5], 4.0) << "the rebars' pieces";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CreateBeamOfUnlistedMembers,
+                         testing::Values(UnlistedMembers{"AStirrupAloneUnlisted", true, 1},
+                                         UnlistedMembers{"EveryMemberUnlisted", false, 1},
+                                         UnlistedMembers{"TwoUnlistedStirrups", false, 2}),
+                         [](const testing::TestParamInfo<UnlistedMembers>& c) { return std::string(c.param.name); });
+
+// Members whose values the element cannot hold are refused before anything changes: a shape value
+// that would size a data array past what a parameter array holds, lengths that add up beyond a
+// double's range, members so far apart that their distance is no number.
+struct UnwritableMembers {
+    const char* name;
+    Model::ParameterList rebarParameters;
+    double farthestX;
+
+    friend void PrintTo(const UnwritableMembers& members, std::ostream* out) { *out << members.name; }
+};
+
+class CreateBeamOfUnwritableMembers : public CreateBeam, public testing::WithParamInterface<UnwritableMembers> {};
+
+TEST_P(CreateBeamOfUnwritableMembers, IsInvalidDataAndChangesNothing)
+{
+    const UnwritableMembers& members = GetParam();
+    std::vector<API_Guid> selection;
+    for (const double x : {-members.farthestX, 0.3, 0.6, members.farthestX})
+        selection.push_back(Rebar({.at = {x, 0.0}, .parameters = members.rebarParameters}));
+    selection.push_back(Stirrup());
+    project.Select(selection);
+    CreateB12();
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Invalid rebar data!"});
+    EXPECT_TRUE(host.Undo().Steps().empty());
+    EXPECT_TRUE(ObjectsOf(Part::Beam).empty());
+    EXPECT_TRUE(ObjectsOf(Part::List).empty());
+    EXPECT_EQ(host.Project().databases.size(), 1u) << "no detail drawing";
+    for (const API_Guid& member : selection)
+        EXPECT_EQ(project.Element(member).elementId, u"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateBeamOfUnwritableMembers,
+    testing::Values(
+        UnwritableMembers{"AShapeValueOfABillion", {{"ironType", Model::NumberArray{1, 4, {1, 1, 1e9, 12}}}}, 0.9},
+        UnwritableMembers{"LengthsAddingUpBeyondADouble", {{"ironData", Model::NumberArray{1, 1, {1e308}}}}, 0.9},
+        UnwritableMembers{"MembersFartherApartThanADoubleReaches", {}, 1e308}),
+    [](const testing::TestParamInfo<UnwritableMembers>& c) { return std::string(c.param.name); });
 
 TEST_F(CreateBeam, ACrowningGetsNoListAndItsMembersKeepTheirOwnData)
 {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HostRecords.hpp"
 #include "PaletteFixture.hpp"
 #include "ProjectBuilder.hpp"
@@ -160,6 +162,64 @@ TEST_F(CuttingListCommand, ComplexRowsKeepTheirExtraValuesAndUnlistedBeamsBringN
     EXPECT_EQ(Numbers(list, "ironListingData"), (Model::NumberArray{2, 5, {1, 2, 0.888, 2, 2, 1, 2, 0.888, 2, 2}}))
         << "one piece each, nothing of C";
 }
+
+// Listing values that add up beyond a double's range are refused before anything is written: two
+// rebars of one group, or two folding rows of one beam, each listing a length of 1e308.
+struct OverflowingItems {
+    const char* name;
+    std::function<void(Tests::ProjectBuilder& project)> place;
+
+    friend void PrintTo(const OverflowingItems& items, std::ostream* out) { *out << items.name; }
+};
+
+class CuttingListOverflow : public CuttingListCommand, public testing::WithParamInterface<OverflowingItems> {};
+
+TEST_P(CuttingListOverflow, IsInvalidDataAndWritesNothing)
+{
+    GetParam().place(project);
+    const API_Guid list = project.Place(Part::List, {.at = {20, 0}});
+    ClickCuttingList();
+    EXPECT_EQ(Reports(), std::vector<std::string>{"Invalid rebar data!"});
+    EXPECT_TRUE(ListedIds(list).empty());
+    EXPECT_TRUE(host.Undo().Steps().empty());
+    for (const auto& element : host.Project().elements)
+        EXPECT_EQ(element.elementId, u"") << "no object took an ID";
+    EXPECT_FALSE(host.Progress().AnyOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, CuttingListOverflow,
+    testing::Values(OverflowingItems{"TwoRebarsOfOneGroup",
+                                     [](Tests::ProjectBuilder& project) {
+                                         for (const double x : {0.0, 1.0}) {
+                                             project.Place(
+                                                 Part::Rebar,
+                                                 {.at = {x, 0},
+                                                  .parameters = {{"ironData", Model::NumberArray{1, 1, {1e308}}}}});
+                                         }
+                                     }},
+                    OverflowingItems{
+                        "TwoFoldingRowsOfOneBeam",
+                        [](Tests::ProjectBuilder& project) {
+                            const double listing[] = {1, 1e308, 0.888, 1e308, 1e308};
+                            std::vector<double> rows(listing, listing + 5);
+                            rows.insert(rows.end(), listing, listing + 5);
+                            project.Place(
+                                Part::Beam,
+                                {.at = {0, 8},
+                                 .parameters = {
+                                     {"ironType", Model::NumberArray{2, 4, {2, 1, 1, 12, 2, 1, 1, 12}}},
+                                     {"ironData", Model::NumberArray{2, 1, {1e308, 1e308}}},
+                                     {"ironExtraData", Model::NumberArray{2, 10, std::vector<double>(20, 0.0)}},
+                                     {"ironPos", Model::NumberArray{2, 3, {0, 0, 0, 0, 1, 0}}},
+                                     {"ironRotate", Model::NumberArray{2, 1, {0, 0}}},
+                                     {"ironMirrored", Model::NumberArray{2, 1, {1, 1}}},
+                                     {"ironListingData", Model::NumberArray{2, 5, rows}},
+                                     {"ironID", Model::TextArray{2, 1, {u"B - 1", u"B - 1"}}},
+                                     {"IronQualityData", Model::TextArray{2, 1, {u"B500B", u"B500B"}}},
+                                     {"bIsListing", 1.0}}});
+                        }}),
+    [](const testing::TestParamInfo<OverflowingItems>& c) { return std::string(c.param.name); });
 
 TEST_F(CuttingListCommand, WithoutAListTheUserPlacesOneAndNothingIsSaid)
 {

@@ -387,15 +387,17 @@ TEST_F(ListingWriter, WithoutPlacementNoMemberChangesAndAnExistingListIsStillFil
     EXPECT_TRUE(manager_.noFinalMessage);
 }
 
-TEST_F(ListingWriter, ARunThatPlacesNoListLeavesAnExistingListUntouched)
+TEST_F(ListingWriter, ARunThatPlacesNoListStillFillsTheListItMetWithItsIndividualRows)
 {
     const API_Guid list = PlaceList();
     const API_Guid rebar = RebarGroup("1").members[0]->elementGuid;
     RunAsComplexCommand();
     Write("E1");
     EXPECT_EQ(Value(rebar, "strIronID"), Model::ParameterValue(u"E1 - 1"));
-    EXPECT_EQ(TextsOf(list, "ironStringData").rows, 0);
-    EXPECT_EQ(Value(list, "bDataInput"), Model::ParameterValue(0.0));
+    const Model::TextArray rows = TextsOf(list, "ironStringData");
+    EXPECT_EQ(rows.rows, 1);
+    EXPECT_EQ(rows.values.at(0), u"1") << "the group's ID without the prefix";
+    EXPECT_EQ(Value(list, "bDataInput"), Model::ParameterValue(1.0));
     EXPECT_TRUE(Reports().empty());
 }
 

@@ -144,10 +144,12 @@ const BadInput kBadInputs[] = {
     // odd values are listed as they stand.
     {"NaNCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, kNaN, 12}})), {kInvalidData}, {}, true},
     {"NegativeCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, -2, 12}})), {kInvalidData}, {}, true},
-    {"NaNShape", One(Part::Rebar, Rebar(u"X1", {1, 4, {kNaN, 1, 2, 12}})), {}, {u"1", u"A1", u"K1", u"X1"}},
-    {"NaNDiameter", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 2, kNaN}})), {}, {u"1", u"A1", u"K1", u"X1"}},
+    // A list never takes a value that is no finite number: a type value that is none, or a diameter
+    // whose weight per metre overflows, is invalid data and the run writes nothing.
+    {"NaNShape", One(Part::Rebar, Rebar(u"X1", {1, 4, {kNaN, 1, 2, 12}})), {kInvalidData}, {}, true},
+    {"NaNDiameter", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 2, kNaN}})), {kInvalidData}, {}, true},
     {"HugeCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 1e300, 12}})), {}, {u"1", u"A1", u"K1", u"X1"}},
-    {"HugeDiameter", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 2, 1e308}})), {}, {u"1", u"A1", u"K1", u"X1"}},
+    {"HugeDiameter", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 2, 1e308}})), {kInvalidData}, {}, true},
     // An object on a layer that does not exist is on no visible layer.
     {"NegativeLayer",
      [](Tests::ProjectBuilder& project) {

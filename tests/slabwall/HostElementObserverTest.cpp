@@ -91,6 +91,21 @@ TEST_F(HostElementObserver, ASlabsNewPolygonBecomesItsObjectsOutline)
     EXPECT_EQ(Number(object, "et_thickness"), 0.2);
 }
 
+TEST_F(HostElementObserver, AnOutlineTheObjectCannotFollowLeavesItAsItWasAndSaysSo)
+{
+    const API_Guid slab = ReinforcedSlab();
+    const API_Guid object = Objects().at(0);
+    const Model::PlacedObject before = Placed(object);
+    project.Element(slab).slab.polygon = Tests::ProjectBuilder::PolygonOf({{{-1.7e308, 0}, {1.7e308, 0}, {0, 2}}});
+    Send(4, slab);
+    EXPECT_EQ(Tests::Reports(),
+              std::vector<std::string>{"The element reaches too far out to be reinforced; nothing was changed!"});
+    EXPECT_EQ(Placed(object).position.x, before.position.x);
+    EXPECT_EQ(Placed(object).angle, before.angle);
+    EXPECT_EQ(Numbers(object, "et_coords").rows, 5);
+    EXPECT_EQ(Numbers(object, "et_whole_poly").values[4], 4.0);
+}
+
 TEST_F(HostElementObserver, AWallsObjectKeepsItsSideAsTheWallGrowsAndGetsAWindowAndLosesIt)
 {
     const API_Guid wall = ReinforcedWall({.begin = {0, 0}, .end = {5, 0}}, {{1, 1}, {1, -1}});

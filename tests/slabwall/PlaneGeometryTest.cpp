@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "slabwall/PlaneGeometry.hpp"
@@ -68,8 +69,15 @@ TEST(AngleBetween2D, CutsTheCosineToSixDecimals)
 {
     const AngleCase cases[] = {
         {{0, 1}, {0.000009, 0}, 0.0},  // the second vector is too short
-        {{0, 1}, {0.00001, 0}, kPi / 2}, {{1, 0}, {-1, 0}, kPi}, {{1, 0}, {1, 1e-4}, std::acos(0.999999)},
+        {{0, 1}, {0.00001, 0}, kPi / 2},
+        {{1, 0}, {-1, 0}, kPi},
+        {{1, 0}, {1, 1e-4}, std::acos(0.999999)},
         {{2, 0}, {3, 0}, 0.0},
+        // a wall reaching far out: its vectors' products would overflow
+        {{2e300, 0}, {2e300, 2e300}, std::acos(0.707106)},
+        {{1.7e308, 0}, {-1.7e308, 1e300}, kPi},
+        {{1, 0}, {std::numeric_limits<double>::infinity(), 1}, 0.0},
+        {{1, 0}, {std::numeric_limits<double>::quiet_NaN(), 1}, 0.0},
     };
     for (const AngleCase& c : cases)
         EXPECT_DOUBLE_EQ(AngleBetween2D(c.u, c.v), c.angle) << c.v.x << ", " << c.v.y;

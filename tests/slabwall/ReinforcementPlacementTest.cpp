@@ -176,6 +176,50 @@ TEST_F(ReinforcementPlacement, AFailedCreationLinksNothingAndTheOtherHostsGoOn)
     EXPECT_EQ(CallsOf("ACAPI_Goodies") - scriptsBefore - 2 /* NTOE of the two slabs */ - 2 /* check */, 1);
 }
 
+// A slab whose outline no object can follow: the run says why and places nothing, not even on the
+// slab selected before it.
+struct UnfollowableSlab {
+    const char* name;
+    Model::Polygon polygon;
+    std::string message;
+
+    friend void PrintTo(const UnfollowableSlab& slab, std::ostream* out) { *out << slab.name; }
+};
+
+class ReinforcementPlacementRefused : public Tests::SlabWallFixture,
+                                      public testing::WithParamInterface<UnfollowableSlab> {};
+
+TEST_P(ReinforcementPlacementRefused, SaysWhyAndPlacesNothing)
+{
+    const API_Guid fine = project.AddSlab({.polygon = Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}})});
+    const API_Guid refused = project.AddSlab({.polygon = GetParam().polygon});
+    project.Select({fine, refused});
+    DefineOneMeshLayer();
+    ClickSlab();
+    EXPECT_EQ(Tests::Reports(), std::vector<std::string>{GetParam().message});
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_TRUE(host.Undo().Steps().empty());
+    for (const API_Guid& slab : {fine, refused}) {
+        EXPECT_TRUE(project.Element(slab).links.empty());
+        EXPECT_FALSE(project.Element(slab).observed);
+    }
+}
+
+const std::string kArcRefused = "The outline has an arc that turns a full circle or more; it cannot be reinforced!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, ReinforcementPlacementRefused,
+    testing::Values(UnfollowableSlab{"AnArcOfManyTurns",
+                                     Tests::ProjectBuilder::PolygonOf({{{0, 5}, {4, 5}, {4, 7}}}, {{1, 2, 7000.0}}),
+                                     kArcRefused},
+                    UnfollowableSlab{"AnArcOfAFullTurn",
+                                     Tests::ProjectBuilder::PolygonOf({{{0, 5}, {4, 5}, {4, 7}}}, {{2, 3, -2 * kPi}}),
+                                     kArcRefused},
+                    UnfollowableSlab{"CornersAtBothEndsOfTheRange",
+                                     Tests::ProjectBuilder::PolygonOf({{{-1.7e308, 5}, {1.7e308, 5}, {1.7e308, 7}}}),
+                                     "The element reaches too far out to be reinforced; nothing was changed!"}),
+    [](const testing::TestParamInfo<UnfollowableSlab>& c) { return std::string(c.param.name); });
+
 TEST_F(ReinforcementPlacement, TheStepCanBeUndone)
 {
     const API_Guid slab = project.AddSlab({.polygon = Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}})});

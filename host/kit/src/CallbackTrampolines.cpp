@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "ExceptionBarrier.hpp"
+#include "ModalDialog.hpp"
 
 namespace AddOnKit {
 namespace {
@@ -13,6 +15,13 @@ APIElementEventHandlerProc* g_elementObserver = nullptr;
 APISelectionChangeHandlerProc* g_selectionHandler = nullptr;
 std::map<Int32, APIPaletteControlCallBackProc*> g_paletteCallBacks;
 APIRubberLineFeedbackProc* g_feedback = nullptr;
+
+// A modal dialog run through the kit: the add-on's callback, and whether it let an exception out.
+struct GuardedDialog {
+    DGDialCallBack callback = nullptr;
+    bool escaped = false;
+};
+std::map<short, GuardedDialog> g_dialogs;  // the open ones, by dialog id
 
 GSErrCode MenuTrampoline(const API_MenuParams* menuParams)
 {
@@ -52,7 +61,41 @@ void FeedbackTrampoline(const API_Coord3D* cursor)
     });
 }
 
+// After an escape the dialog closes at its next click, and its callback is left alone.
+short DialogTrampoline(short message, short dialogId, short item, DGUserData userData, DGMessageData messageData)
+{
+    const auto dialog = g_dialogs.find(dialogId);
+    if (dialog == g_dialogs.end() || dialog->second.escaped)
+        return DG_DIALOG_ERROR;
+    bool answered = false;
+    const short answer = Guarded("the modal dialog's callback", DG_DIALOG_ERROR, [&] {
+        const short result = dialog->second.callback(message, dialogId, item, userData, messageData);
+        answered = true;
+        return result;
+    });
+    dialog->second.escaped = !answered;
+    return answer;
+}
+
 }  // namespace
+
+short ModalDialog(GSResModule module, short dialogId, DGDialCallBack callback, DGUserData userData)
+{
+    if (callback == nullptr)
+        return DGModalDialog(module, dialogId, nullptr, userData);
+    // A dialog opened again from its own callback has its own entry while it runs.
+    const auto outer = g_dialogs.find(dialogId);
+    const std::optional<GuardedDialog> outerDialog =
+        outer != g_dialogs.end() ? std::optional<GuardedDialog>(outer->second) : std::nullopt;
+    g_dialogs[dialogId] = {callback, false};
+    const short result = DGModalDialog(module, dialogId, DialogTrampoline, userData);
+    const bool escaped = g_dialogs[dialogId].escaped;
+    if (outerDialog)
+        g_dialogs[dialogId] = *outerDialog;
+    else
+        g_dialogs.erase(dialogId);
+    return escaped ? DG_DIALOG_ERROR : result;
+}
 
 APIMenuCommandProc* GuardMenuHandler(Int16 menuStrResID, APIMenuCommandProc* handler)
 {

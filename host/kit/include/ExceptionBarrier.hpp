@@ -1,7 +1,7 @@
 #pragma once
-// Where the host calls into the add-on (the exports and every callback the add-on registers), no C++
-// exception may unwind into the host's frames: it ends at the barrier, which reports it and answers
-// the failure value of the call instead.
+// Where the host calls into the add-on (the exports, every callback the add-on registers, and the
+// dialog manager's events on the add-on's palette), no C++ exception may unwind into the host's
+// frames: it ends at the barrier, which reports it and answers the failure value of the call instead.
 
 #include <exception>
 #include <utility>
