@@ -178,17 +178,23 @@ TEST(EntryPoints, InitializeRegistersThePaletteWindowAfterTheSelectionHandler)
               std::find(calls.begin(), calls.end(), "ACAPI_RegisterModelessWindow"));
 }
 
-TEST(EntryPoints, InitializeAnswersAFailingPaletteInstallationAndInstallsNothingAfterIt)
+TEST(EntryPoints, InitializeAnswersAFailingHandlerInstallationAndInstallsNothingAfterIt)
 {
     constexpr GSErrCode kRefused = static_cast<GSErrCode>(0x81060042u);
-    for (const char* failing : {"ACAPI_Notify_CatchSelectionChange", "ACAPI_RegisterModelessWindow"}) {
+    struct Case {
+        std::string failing;
+        bool selectionHandlerInstalled;
+    };
+    for (const Case& c : {Case{"ACAPI_Notify_InstallElementObserver", false},
+                          Case{"ACAPI_Notify_CatchSelectionChange", false}, Case{"ACAPI_RegisterModelessWindow", true}}) {
         Host::Application host;
-        Host::Runtime::Get().faults.FailNthCallOf(failing, 1, kRefused);
+        Host::Runtime::Get().faults.FailNthCallOf(c.failing, 1, kRefused);
         ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
-        EXPECT_EQ(host.AddOn().initializeResult, kRefused) << failing;
-        EXPECT_TRUE(host.AddOn().modelessWindows.empty()) << failing;
-        const bool registrationFails = std::string(failing) == "ACAPI_RegisterModelessWindow";
-        EXPECT_EQ(CallsOf("ACAPI_RegisterModelessWindow"), registrationFails ? 1 : 0);
+        EXPECT_EQ(host.AddOn().initializeResult, kRefused) << c.failing;
+        EXPECT_EQ(host.AddOn().selectionHandler != nullptr, c.selectionHandlerInstalled) << c.failing;
+        EXPECT_TRUE(host.AddOn().modelessWindows.empty()) << c.failing;
+        const bool registrationFails = c.failing == "ACAPI_RegisterModelessWindow";
+        EXPECT_EQ(CallsOf("ACAPI_RegisterModelessWindow"), registrationFails ? 1 : 0) << c.failing;
         EXPECT_TRUE(host.AddOn().keepInMemory);
     }
 }

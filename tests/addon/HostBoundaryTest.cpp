@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -20,29 +21,40 @@ namespace {
 
 using Tests::Reports;
 
-// The linked add-on with a changed export record, as a build made against other headers hands it over.
-// The record is followed by bytes a newer build's record could append.
-class BuildWithRecord final : public Host::AddOnModule {
+// The linked add-on with a changed export record, as a build made against other headers hands it over
+// (the record followed by bytes a newer build's record could append), or handed a changed function
+// table.
+class ChangedBuild final : public Host::AddOnModule {
 public:
-    BuildWithRecord(std::function<void(API_ExportRecord&)> change, int& tablesHandedOver)
-        : change_(std::move(change)), tablesHandedOver_(tablesHandedOver)
-    {
-        stated_.tail.fill(0xFF);
-    }
+    struct Changes {
+        std::function<void(API_ExportRecord&)> record{};
+        std::function<void(API_HostFunctionTable&)> table{};
+        int* tablesHandedOver = nullptr;
+    };
+
+    explicit ChangedBuild(Changes changes) : changes_(std::move(changes)) { stated_.tail.fill(0xFF); }
     const std::filesystem::path& File() const override { return linked_.File(); }
     GSErrCode GetExportedFuncAddrs(const API_ExportRecord*& record) const override
     {
         const API_ExportRecord* own = nullptr;
         const GSErrCode error = linked_.GetExportedFuncAddrs(own);
         stated_.record = *own;
-        change_(stated_.record);
+        if (changes_.record)
+            changes_.record(stated_.record);
         record = &stated_.record;
         return error;
     }
     GSErrCode SetImportedFuncAddrs(const API_HostFunctionTable& table) const override
     {
-        ++tablesHandedOver_;
-        return linked_.SetImportedFuncAddrs(table);
+        if (changes_.tablesHandedOver != nullptr)
+            ++*changes_.tablesHandedOver;
+        if (!changes_.table)
+            return linked_.SetImportedFuncAddrs(table);
+        // The kit keeps the table it was handed, so the changed one outlives every host.
+        static API_HostFunctionTable changed;
+        changed = table;
+        changes_.table(changed);
+        return linked_.SetImportedFuncAddrs(changed);
     }
     GSResModule ResourceModule() const override { return linked_.ResourceModule(); }
 
@@ -55,8 +67,7 @@ private:
     };
 
     Tests::LinkedAddOn linked_;
-    std::function<void(API_ExportRecord&)> change_;
-    int& tablesHandedOver_;
+    Changes changes_;
     mutable RecordAndTail stated_{};
 };
 
@@ -72,7 +83,8 @@ TEST_P(UnservableBuild, IsRefusedWithItsReasonAndNeverRuns)
 {
     Host::Application host;
     int tablesHandedOver = 0;
-    EXPECT_FALSE(host.Load(std::make_unique<BuildWithRecord>(GetParam().change, tablesHandedOver)));
+    EXPECT_FALSE(host.Load(std::make_unique<ChangedBuild>(
+        ChangedBuild::Changes{.record = GetParam().change, .tablesHandedOver = &tablesHandedOver})));
     EXPECT_FALSE(host.IsLoaded());
     EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("load"),
               std::vector<std::string>{"cannot load Tolvane_AC22_int.so: " + GetParam().reason});
@@ -103,9 +115,10 @@ TEST(HostBoundary, ANewerBuildsLongerRecordLoadsItsTailIgnored)
     int tablesHandedOver = 0;
     const auto newer = [](API_ExportRecord& r) {
         r.version = kExportRecordVersion + 1;
-        r.size = sizeof(API_ExportRecord) + BuildWithRecord::kTailSize;
+        r.size = sizeof(API_ExportRecord) + ChangedBuild::kTailSize;
     };
-    ASSERT_TRUE(host.Load(std::make_unique<BuildWithRecord>(newer, tablesHandedOver)));
+    ASSERT_TRUE(host.Load(std::make_unique<ChangedBuild>(
+        ChangedBuild::Changes{.record = newer, .tablesHandedOver = &tablesHandedOver})));
     EXPECT_EQ(tablesHandedOver, 1);
     EXPECT_EQ(host.AddOn().initializeResult, NoError);
     EXPECT_EQ(Host::Runtime::Get().journal.TextsOf("load"),
@@ -163,20 +176,47 @@ short ThrowingDialogCallback(short, short, short, DGUserData userData, DGMessage
     Throw();
 }
 GSErrCode ThrowingSelectionHandler(const API_Neig*) { Throw(); }
+GSErrCode ThrowingElementObserver(const API_NotifyElementType*) { Throw(); }
+GSErrCode ThrowingPaletteCallBack(Int32, Int32, std::intptr_t) { Throw(); }
+void ThrowingFeedback(const API_Coord3D*) { Throw(); }
+GSErrCode ThrowingKeepInMemory(UInt64, bool) { Throw(); }
+GSErrCode ThrowingUnregisterModelessWindow(UInt64, Int32) { Throw(); }
+
+GSErrCode ThrowingGetSelection(UInt64, API_SelectionInfo*, GS::Array<API_Neig>*, bool, bool, Int32) { Throw(); }
+
+// The linked add-on handed a table whose services throw inside the add-on when it calls them.
+std::unique_ptr<ChangedBuild> WithThrowingServices(std::function<void(API_HostFunctionTable&)> change)
+{
+    return std::make_unique<ChangedBuild>(ChangedBuild::Changes{.table = std::move(change)});
+}
+
+// The entries of the linked add-on connected again to a host whose services the entry points call
+// (keeping in memory, unregistering the palette's window) throw.
+const API_ExportRecord& ExportsCallingThrowingServices(Host::Application& host)
+{
+    EXPECT_TRUE(host.Connect(WithThrowingServices([](API_HostFunctionTable& table) {
+        table.keepInMemory = ThrowingKeepInMemory;
+        table.unregisterModelessWindow = ThrowingUnregisterModelessWindow;
+    })));
+    return host.AddOn().exports;
+}
 
 struct EscapeCase {
     std::string name;
-    std::function<GSErrCode(Host::Application& host)> run;  // answers what reached the host, where it can tell
+    std::function<GSErrCode(Host::Application& host)> run;  // answers what reached the host
     std::string entry;
+    GSErrCode answer = APIERR_GENERAL;  // the entry's failure value
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 
 class EscapingException : public testing::TestWithParam<EscapeCase> {};
 
-TEST_P(EscapingException, EndsAtTheKitAsTheGeneralErrorAndAReport)
+TEST_P(EscapingException, EndsAtTheKitAsTheEntrysFailureAndAReport)
 {
     Host::Application host;
     ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
-    EXPECT_EQ(GetParam().run(host), APIERR_GENERAL);
+    EXPECT_EQ(GetParam().run(host), GetParam().answer);
     EXPECT_EQ(Reports(),
               std::vector<std::string>{"Unexpected error in " + GetParam().entry + ": the add-on's own failure"});
 }
@@ -205,7 +245,74 @@ INSTANTIATE_TEST_SUITE_P(
                                    const API_Neig none;
                                    return host.AddOn().selectionHandler(&none);
                                },
-                               "the selection-change handler"}),
+                               "the selection-change handler"},
+                    EscapeCase{"ElementObserver",
+                               [](Host::Application& host) {
+                                   EXPECT_EQ(ACAPI_Notify_InstallElementObserver(ThrowingElementObserver), NoError);
+                                   const API_NotifyElementType event{};
+                                   return host.AddOn().elementObserver(&event);
+                               },
+                               "the element observer"},
+                    EscapeCase{"PaletteCallBack",
+                               [](Host::Application& host) {
+                                   constexpr Int32 kOtherWindow = 7;
+                                   EXPECT_EQ(ACAPI_RegisterModelessWindow(kOtherWindow, ThrowingPaletteCallBack, 0,
+                                                                          API_Guid{}),
+                                             NoError);
+                                   const Host::ModelessWindow& window = host.AddOn().modelessWindows.back();
+                                   constexpr Int32 kHidingBegins = 2;
+                                   return window.callback(window.referenceId, kHidingBegins, 0);
+                               },
+                               "the palette callback"},
+                    EscapeCase{"PaletteEvents",
+                               [](Host::Application& host) {
+                                   // The palette opens on the selection, which the host cannot read.
+                                   EXPECT_TRUE(host.Load(WithThrowingServices(
+                                       [](API_HostFunctionTable& table) { table.getSelection = ThrowingGetSelection; })));
+                                   const Host::RegisteredMenu& paletteMenu = host.AddOn().menus.back();
+                                   API_MenuParams params{{paletteMenu.menuId, 1}};
+                                   return paletteMenu.handler(&params);
+                               },
+                               "the palette's events", NoError},
+                    EscapeCase{"PointInputFeedback",
+                               [](Host::Application&) {
+                                   Host::Runtime::Get().user.Queue(Host::PointAnswer{{}, API_Coord3D{1, 2, 0}});
+                                   API_GetPointType request;
+                                   request.feedback = ThrowingFeedback;
+                                   const GSErrCode answer = ACAPI_Interface(InterfaceCode::IPOI, &request);
+                                   EXPECT_EQ(request.pos.x, 1.0) << "the click still reaches the add-on";
+                                   return answer;
+                               },
+                               "the point input's feedback", NoError},
+                    EscapeCase{"ModalDialogCallback",
+                               [](Host::Application&) -> GSErrCode {
+                                   Host::Runtime::Get().user.Queue(Host::DialogAnswer{
+                                       32511, {{Host::DialogStep::Action::Click, 1, u"", 0}}});
+                                   int calls = 0;
+                                   return AddOnKit::ModalDialog(ACAPI_GetOwnResModule(), 32511, ThrowingDialogCallback,
+                                                                reinterpret_cast<DGUserData>(&calls));
+                               },
+                               "the modal dialog's callback", DG_DIALOG_ERROR},
+                    EscapeCase{"CheckEnvironment",
+                               [](Host::Application& host) {
+                                   API_EnvirParams environment;
+                                   environment.applicationCode = kApplicationArchitecture;
+                                   return ExportsCallingThrowingServices(host).checkEnvironment(&environment);
+                               },
+                               "CheckEnvironment", APIAddon_DontLoad},
+                    EscapeCase{"RegisterInterface",
+                               [](Host::Application& host) {
+                                   return ExportsCallingThrowingServices(host).registerInterface();
+                               },
+                               "RegisterInterface"},
+                    EscapeCase{"Initialize",
+                               [](Host::Application& host) {
+                                   return ExportsCallingThrowingServices(host).initialize(host.Context());
+                               },
+                               "Initialize"},
+                    EscapeCase{"FreeData",
+                               [](Host::Application& host) { return ExportsCallingThrowingServices(host).freeData(); },
+                               "FreeData"}),
     [](const testing::TestParamInfo<EscapeCase>& c) { return c.param.name; });
 
 // A modal dialog's callback is not the host's: what it lets out ends at the kit's trampoline, which

@@ -4,6 +4,8 @@
 #include "Host/DialogRecord.hpp"
 #include "Host/Runtime.hpp"
 #include "HostRecords.hpp"
+#include "complex/ObjectCreator.hpp"
+#include "complex/ObjectModifier.hpp"
 
 namespace {
 
@@ -42,21 +44,21 @@ TEST_F(ComplexEdit, MembersWithABeamTakeTheIdEnteredAndTheBeamIsRewrittenInOneUn
 TEST_F(ComplexEdit, MembersAloneOfferEveryBeamByIdAndRewriteAllOfTheChosenOne)
 {
     const auto members = PlaceBeamMembers({0.0, 0.0});
-    const API_Guid first = PlaceElement(Part::Beam, u"B1", {10.0, 0.0});
-    const API_Guid second = PlaceElement(Part::Beam, u"B1", {10.0, 5.0});
-    const API_Guid other = PlaceElement(Part::Beam, u"B7", {10.0, 10.0});
+    const API_Guid other = PlaceElement(Part::Beam, u"B1", {10.0, 0.0});
+    const API_Guid first = PlaceElement(Part::Beam, u"B7", {10.0, 5.0});
+    const API_Guid second = PlaceElement(Part::Beam, u"B7", {10.0, 10.0});
     project.Select(members);
-    AnswerPicker(1, false);
+    AnswerPicker(2, false);
     ChooseEdit(u"Beam");
 
     const auto rows = ListViewLines();
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1], "32512 item 4 row 1: \"B1 [2 pcs]\", picture 400 x 300");
-    EXPECT_EQ(rows[2], "32512 item 4 row 2: \"B7 [1 pcs]\", picture 400 x 300");
-    EXPECT_EQ(IdOf(members[0]), u"B1 - 2");
+    EXPECT_EQ(rows[1], "32512 item 4 row 1: \"B1 [1 pcs]\", picture 400 x 300");
+    EXPECT_EQ(rows[2], "32512 item 4 row 2: \"B7 [2 pcs]\", picture 400 x 300");
+    EXPECT_EQ(IdOf(members[0]), u"B7 - 2");
     for (const API_Guid beam : {first, second})
         EXPECT_EQ(std::get<Model::NumberArray>(project.ValueOf(beam, "ironPos")).rows, 5);
-    EXPECT_EQ(std::get<Model::NumberArray>(project.ValueOf(other, "ironPos")).rows, 0) << "B7 is not chosen";
+    EXPECT_EQ(std::get<Model::NumberArray>(project.ValueOf(other, "ironPos")).rows, 0) << "B1 is not chosen";
 }
 
 TEST_F(ComplexEdit, SelectedElementsOfAnotherKindAreNoTargets)
@@ -214,6 +216,44 @@ TEST_F(ComplexEdit, ACancelledScanOfTheIdsEndsTheEditWithoutTheDialog)
     EXPECT_EQ(Host::Runtime::Get().user.Pending(), 1u) << "the ID dialog's answer is left";
     EXPECT_EQ(IdOf(beam), u"B1");
     EXPECT_TRUE(host.Undo().Steps().empty());
+}
+
+// Without every ID in use the check of a new one would miss some, so neither command asks for one.
+TEST_F(ComplexEdit, AFailedOrCancelledScanOfTheIdsInUseOpensNoIdDialog)
+{
+    const auto members = PlaceBeamMembers({0.0, 0.0});
+    const API_Guid beam = PlaceElement(Part::Beam, u"B1", {10.0, 0.0});
+    struct Case {
+        const char* what;
+        bool edit;
+        bool cancelled;
+    };
+    for (const Case c : {Case{"create, the scan fails", false, false}, Case{"create, the scan is cancelled", false, true},
+                         Case{"edit, the scan fails", true, false}, Case{"edit, the scan is cancelled", true, true}}) {
+        SCOPED_TRACE(c.what);
+        auto& runtime = Host::Runtime::Get();
+        Host::ForgetShownDialogs();
+        auto selection = members;
+        if (c.edit)
+            selection.push_back(beam);
+        project.Select(selection);
+        if (c.cancelled)
+            runtime.user.progressCancel = Host::ProgressCancel{.atQuery = {}, .inPhase = u"Preprocessing", .atValue = 1};
+        else
+            runtime.faults.FailNthCallOf("ACAPI_Element_GetElemList", runtime.faults.CallsOf("ACAPI_Element_GetElemList") + 1,
+                                         APIERR_GENERAL);
+        AnswerIdDialog(u"B2");
+        const bool result = c.edit ? ObjectModifier(ComplexElementKind::Beam).Modify()
+                                   : ObjectCreator(ComplexElementKind::Beam).Create();
+        EXPECT_EQ(result, c.edit) << "the creation fails, the edit ends as done";
+        EXPECT_TRUE(Host::ShownDialogs().empty());
+        EXPECT_EQ(runtime.user.Pending(), 1u) << "the ID dialog's answer is left";
+        EXPECT_EQ(IdOf(beam), u"B1");
+        EXPECT_TRUE(host.Undo().Steps().empty());
+        runtime.user.DropAnswers();
+        runtime.faults.Clear();
+        runtime.user.progressCancel.reset();
+    }
 }
 
 }  // namespace

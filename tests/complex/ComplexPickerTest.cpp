@@ -200,6 +200,19 @@ TEST_F(ComplexPicker, ACrowningsCheckboxIsHiddenAndItsStoredChoiceStays)
     EXPECT_EQ(host.preferences->bytes, (std::vector<unsigned char>{0, 0, 0, 0, 3, 0, 0, 0}));
 }
 
+TEST_F(ComplexPicker, WithoutStoredChoicesTheCuttingListIsTickedAndAListPlaced)
+{
+    PlaceElement(Part::Beam, u"B1", {10.0, 0.0});
+    project.Select(PlaceBeamMembers({0.0, 0.0}));
+    AnswerPicker(1);
+    AnswerPoint(30.0, 0.0);
+    ChooseEdit(u"Beam");
+    EXPECT_EQ(LastPicker().items[4].value, 1);
+    EXPECT_EQ(ObjectsOf(Part::List).size(), 1u);
+    ASSERT_TRUE(host.preferences.has_value());
+    EXPECT_EQ(host.preferences->bytes, (std::vector<unsigned char>{1, 0, 0, 0, 1, 0, 0, 0}));
+}
+
 TEST_F(ComplexPicker, UntickingTheCuttingListWithoutStoredChoicesPlacesNoListAndStoresIt)
 {
     PlaceElement(Part::Beam, u"B1", {10.0, 0.0});

@@ -108,6 +108,13 @@ TEST_F(CreateBeam, TheBeamCarriesEveryMembersDataMeasuredFromTheirSmallestPoint)
     EXPECT_EQ(TextsOf(beam, "IronQualityData").rows, 6);
     EXPECT_EQ(NumbersOf(beam, "ironMinMax").rows, 1);
     EXPECT_EQ(NumbersOf(beam, "ironMinMax").columns, 6);
+    // The rebars are 3 long: the mirrored one reaches back from x 2.0, the others on from 2.3, and the
+    // stirrup at 1.9 is the origin. The lows come first, then the highs.
+    const Values minMax = NumbersOf(beam, "ironMinMax").values;
+    EXPECT_NEAR(minMax.at(0), 2.0 - 3.0 - 1.9, 1e-9);
+    EXPECT_NEAR(minMax.at(3), 2.3 + 3.0 - 1.9, 1e-9);
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        EXPECT_LT(minMax.at(axis), minMax.at(axis + 3)) << "axis " << axis;
 
     Int32 mirroredRebars = 0;
     Int32 turnedRebars = 0;
@@ -353,13 +360,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CreateBeam, ACrowningGetsNoListAndItsMembersKeepTheirOwnData)
 {
+    // "With Cutting List" stored on, which the crowning's ID dialog keeps behind its hidden box.
+    host.preferences = Host::StoredPreferences{256, GS_Win_Platform_Sign, {1, 0, 0, 0, 1, 0, 0, 0}};
     const Model::ParameterList shape{{"ironType", Model::NumberArray{1, 4, {1, 1, 5, 12}}},
                                      {"ironData", Model::NumberArray{1, 5, {10, 20, 30, 40, 50}}}};
     const API_Guid rebar = project.Place(Part::Rebar, {.parameters = {{"iPosition", 2.0}, shape[0], shape[1]}});
     project.Select({rebar, Stirrup({}, 1.0)});
     AnswerIdDialog(u"K1");
     AnswerPoint(10.0, 5.0);
+    AnswerPoint(20.0, 5.0);
     ChooseCreate(u"Crowning");
+    EXPECT_EQ(Host::Runtime::Get().user.Pending(), 1u) << "no click for a list is asked for";
     EXPECT_TRUE(Reports().empty());
     EXPECT_EQ(std::get<Model::NumberArray>(project.ValueOf(rebar, "ironData")),
               (Model::NumberArray{1, 5, {10, 20, 30, 40, 50}}));

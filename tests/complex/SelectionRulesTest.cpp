@@ -132,6 +132,8 @@ TEST_F(SelectionRules, EachRuleStopsTheCommandWithItsMessage)
          "Please, set the stirrup to vertical position!"},
         {"lying rebars in a column", Column, [this] { return Cage(kLying, kLying); },
          "Please, use only vertical rebars for generating columns and crownings!"},
+        {"a lying rebar in a crowning", Crowning, [this] { return std::vector<API_Guid>{Rebar({}, kLying)}; },
+         "Please, use only vertical rebars for generating columns and crownings!"},
         {"an upright stirrup in a column", Column, [this] { return Cage(kUpright, kUpright); },
          "Please, set the stirrup to horizontal position!"},
         {"members on a hidden layer count as none", Beam,

@@ -144,6 +144,7 @@ const BadInput kBadInputs[] = {
     // odd values are listed as they stand.
     {"NaNCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, kNaN, 12}})), {kInvalidData}, {}, true},
     {"NegativeCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, -2, 12}})), {kInvalidData}, {}, true},
+    {"ZeroCount", One(Part::Rebar, Rebar(u"X1", {1, 4, {2, 1, 0, 12}})), {}, {u"1", u"A1", u"K1", u"X1"}},
     // A list never takes a value that is no finite number: a type value that is none, or a diameter
     // whose weight per metre overflows, is invalid data and the run writes nothing.
     {"NaNShape", One(Part::Rebar, Rebar(u"X1", {1, 4, {kNaN, 1, 2, 12}})), {kInvalidData}, {}, true},

@@ -3,14 +3,15 @@
 // settings dialog or side pick, each on a fresh host. Every run must keep the add-on's promises:
 // nothing placed outside an undo step, links and objects that hold together, no highlight left, the
 // palette's suspend groups as they were, no progress window open, at most one of the add-on's
-// messages, undo steps that give back the project, and a fault-free walk afterwards on the same host
-// that ends as the fault-free one did. The sanitizer's leak check at exit holds every handle the host
-// hands out released.
+// messages, every memory handle handed out freed, the layers and the current window as they were, undo
+// steps that give back the project, and a fault-free walk afterwards on the same host that ends as the
+// fault-free one did.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "FaultSweep.hpp"
 #include "Host/Runtime.hpp"
 #include "SlabWallRoad.hpp"
 
@@ -83,45 +84,34 @@ std::vector<Fault> EveryFault(const Baseline& baseline)
 
 std::vector<std::string> WalkWithFault(const Baseline& baseline, const Fault& fault)
 {
-    std::vector<std::string> broken;
-    const auto expect = [&broken](bool kept, const std::string& promise) {
-        if (!kept)
-            broken.push_back(promise);
-    };
+    Reliability::BrokenPromises promises;
     SlabWallRoad road;
     const std::vector<std::string> before = road.Elements();
-    const bool suspendGroupsBefore = road.host.suspendGroups;
+    const Reliability::HostWatch watch(road.host);
     auto& runtime = Host::Runtime::Get();
     if (fault.kind == Fault::Kind::FailingCall)
         runtime.faults.FailCall(runtime.faults.CallCount() + fault.number, fault.code);
     else if (fault.kind == Fault::Kind::ProgressCancel)
         runtime.user.progressCancel = Host::ProgressCancel{.atQuery = fault.number, .inPhase = {}};
     road.Walk(fault.kind == Fault::Kind::UserCancel ? std::optional<int>(fault.number) : std::nullopt);
-    runtime.faults.Clear();
-    runtime.user.progressCancel.reset();
+    Reliability::Disarm();
 
-    for (const std::string& change : runtime.journal.TextsOf("model"))
-        expect(change.find("outside an undoable command") == std::string::npos, "changed outside a step: " + change);
+    // The road changes nothing outside its undo steps; its observer's changes join the user's edits.
+    watch.ExpectKept(promises, [](const std::string& change) {
+        return change.find("outside an undoable command") == std::string::npos;
+    });
     for (const std::string& link : road.BrokenLinks())
-        expect(false, link);
-    expect(road.host.View().highlights.empty(), "no highlight left");
-    expect(road.host.suspendGroups == suspendGroupsBefore, "suspend groups as before");
-    expect(!road.host.Progress().AnyOpen(), "no progress window open");
-    const std::vector<std::string> reports = road.Reports();
-    expect(reports.size() <= 1, "at most one report: " + testing::PrintToString(reports));
-    for (const std::string& report : reports)
-        expect(road.IsAddOnMessage(report), "a report of the add-on's: " + report);
+        promises.Expect(false, link);
+    promises.Expect(road.host.View().highlights.empty(), "no highlight left");
+    for (const std::string& report : road.Reports())
+        promises.Expect(road.IsAddOnMessage(report), "a report of the add-on's: " + report);
 
     while (road.host.Undo().Undo(road.host.Project())) {
     }
-    expect(road.Elements() == before, "undone to the project as it was");
+    promises.Expect(road.Elements() == before, "undone to the project as it was");
     road.Walk();
-    const std::vector<std::string> again = road.Elements();
-    expect(again.size() == baseline.elements.size(), "walked again to as many elements as without faults");
-    for (std::size_t i = 0; i < std::min(again.size(), baseline.elements.size()); ++i)
-        expect(again[i] == baseline.elements[i], "walked again, element " + std::to_string(i) + ":\n    is        " +
-                                                     again[i] + "\n    should be " + baseline.elements[i]);
-    return broken;
+    promises.ExpectSameLines(road.Elements(), baseline.elements, "walked again, the elements");
+    return promises.List();
 }
 
 TEST(SlabWallRoad, WalkedWithoutFaultsReinforcesFollowsAndDeletes)

@@ -189,6 +189,26 @@ TEST_F(ContourPolygonTest, AWindowThenADoorAtTheSidesStartKeepTheWall)
     EXPECT_NEAR(ContourPolygon::SignedArea(contour.holes[0]), 1, 1e-9);
 }
 
+TEST_F(ContourPolygonTest, ASideSplitInTwoKeepsItsLargerPiece)
+{
+    struct Case {
+        double doorAt;
+        double keptFrom;
+        double keptTo;
+    };
+    // A door through the whole height, once near the side's start and once near its end.
+    for (const Case c : {Case{1, 1.5, 5}, Case{4, 0, 3.5}}) {
+        ContourPolygon contour;
+        contour.MakeWallSideRect(0, 5, 3);
+        WallOpenings({{API_DoorID, {.position = c.doorAt, .sill = -1, .width = 1, .height = 5}}});
+        contour.SubtractOpenings(WallDoors(), true, 5);
+        EXPECT_NEAR(ContourPolygon::SignedArea(contour.contour), 3 * 3.5, 1e-9) << c.doorAt;
+        EXPECT_NEAR(contour.GetBoundingBox().minX, c.keptFrom, 1e-9) << c.doorAt;
+        EXPECT_NEAR(contour.GetBoundingBox().maxX, c.keptTo, 1e-9) << c.doorAt;
+        EXPECT_TRUE(contour.holes.empty());
+    }
+}
+
 TEST_F(ContourPolygonTest, AnOpeningOverEverythingLeavesAnEmptyOutline)
 {
     ContourPolygon contour;

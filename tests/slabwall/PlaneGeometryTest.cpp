@@ -48,12 +48,13 @@ struct ProjectionCase {
     API_Coord foot;
 };
 
-TEST(ProjectPointToLine, NearlyVerticalAndHorizontalLinesCountAsSuch)
+TEST(ProjectPointToLine, GivesTheFootOfThePerpendicular)
 {
     const ProjectionCase cases[] = {
-        {{{1, 0}, {1.00005, 10}}, {1, 7}},
-        {{{0, 2}, {10, 2.00009}}, {5, 2.00009}},
+        {{{1, 0}, {1.00005, 10}}, {1, 7}},        // nearly vertical counts as vertical
+        {{{0, 2}, {10, 2.00009}}, {5, 2.00009}},  // nearly horizontal counts as horizontal
         {{{0, 0}, {2, 2}}, {6, 6}},
+        {{{0, 1}, {2, 3}}, {5.5, 6.5}},  // a diagonal away from the origin
     };
     for (const ProjectionCase& c : cases)
         ExpectNear(ProjectPointToLine({5, 7}, c.line), c.foot);

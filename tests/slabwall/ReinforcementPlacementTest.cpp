@@ -61,12 +61,14 @@ TEST_F(ReinforcementPlacement, AWallObjectCarriesItsSideAndTheWallsValues)
 {
     const API_Guid wall =
         project.AddWall({.begin = {1, 1}, .end = {6, 1}, .height = 2.5, .thickness = 0.3, .bottomOffset = 0.4});
-    project.Element(wall).head.floorInd = 0;
+    const Int16 upper = project.AddStory("First floor", 3);
+    project.Element(wall).head.floorInd = upper;
     project.Select({wall});
     DefineOneMeshLayer({{2, 2}});
     ClickWall();
     ASSERT_EQ(Objects().size(), 1u);
     const API_Guid object = Objects()[0];
+    EXPECT_EQ(project.Element(object).head.floorInd, upper);
     const Model::PlacedObject& placed = Placed(object);
     EXPECT_NEAR(placed.position.x, 1, 1e-12);
     EXPECT_NEAR(placed.position.y, 1.15, 1e-12);
@@ -118,6 +120,48 @@ TEST_F(ReinforcementPlacement, AWallAlongNegativeXIsMeasuredFromItsStart)
     EXPECT_NEAR(std::min({rows[5][1], rows[6][1], rows[7][1], rows[8][1]}), 0.5, 1e-4);
 }
 
+// A wall along +x whose outline the user's pick takes a side of.
+struct WallSideCase {
+    const char* name;
+    std::vector<API_Coord> outline;
+    API_Coord position;
+    double angle;
+    double sideStart;  // where the side begins and ends along the object's x
+    double sideEnd;
+};
+
+void PrintTo(const WallSideCase& c, std::ostream* out) { *out << c.name; }
+
+class WallSides : public Tests::SlabWallFixture, public testing::WithParamInterface<WallSideCase> {};
+
+TEST_P(WallSides, TheObjectCoversThePickedSideFromTheWallsEndProjectedOntoIt)
+{
+    const WallSideCase& c = GetParam();
+    const API_Guid wall = project.AddWall({.begin = {0, 0}, .end = {5, 0}, .outline = c.outline});
+    project.Select({wall});
+    DefineOneMeshLayer({{1, 1}});
+    ClickWall();
+    const API_Guid object = Objects().at(0);
+    EXPECT_NEAR(Placed(object).position.x, c.position.x, 1e-9);
+    EXPECT_NEAR(Placed(object).position.y, c.position.y, 1e-9);
+    EXPECT_NEAR(Placed(object).angle, c.angle, 1e-9);
+    const auto rows = Rows(Numbers(object, "et_coords"));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_NEAR(rows[0][1], c.sideStart, 1e-9);
+    EXPECT_NEAR(rows[1][1], c.sideEnd, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, WallSides,
+    testing::Values(
+        // Its first edge runs against the wall: the long sides are still the first and third edges,
+        // and the left one keeps the listed direction, so it starts at the wall's end.
+        WallSideCase{"ListedAgainstTheWall", {{5, 0.15}, {0, 0.15}, {0, -0.15}, {5, -0.15}}, {5, 0.15}, kPi, 0, 5},
+        // Mitred at the wall's start: the left side, cut to what faces the shorter right one, begins
+        // 0.15 past where the wall's start projects onto it.
+        WallSideCase{"MitredAtTheStart", {{0.15, -0.15}, {5, -0.15}, {5, 0.15}, {-0.15, 0.15}}, {0, 0.15}, 0, 0.15, 5}),
+    [](const testing::TestParamInfo<WallSideCase>& c) { return std::string(c.param.name); });
+
 TEST_F(ReinforcementPlacement, AClockwiseSlabIsCoveredFromItsFirstVertex)
 {
     const API_Guid slab = project.AddSlab({.thickness = 0.25,
@@ -125,10 +169,13 @@ TEST_F(ReinforcementPlacement, AClockwiseSlabIsCoveredFromItsFirstVertex)
                                            .offsetFromTop = -0.25,
                                            .polygon = Tests::ProjectBuilder::PolygonOf(
                                                {{{2, 3}, {2, 5}, {6, 5}, {6, 3}}, {{3, 3.5}, {4, 3.5}, {4, 4}}})});
+    const Int16 upper = project.AddStory("First floor", 3);
+    project.Element(slab).head.floorInd = upper;
     project.Select({slab});
     DefineOneMeshLayer();
     ClickSlab();
     const API_Guid object = Objects().at(0);
+    EXPECT_EQ(project.Element(object).head.floorInd, upper);
     EXPECT_EQ(Placed(object).position.x, 2);
     EXPECT_EQ(Placed(object).position.y, 3);
     EXPECT_EQ(Placed(object).level, 2.75);

@@ -1,5 +1,7 @@
 #include "Deliverables.hpp"
 
+#include <ostream>
+
 namespace Tests {
 
 std::filesystem::path DeliverablePath(Build build)
@@ -16,5 +18,7 @@ std::filesystem::path DeliverablePath(Build build)
 }
 
 std::string BuildName(Build build) { return DeliverablePath(build).stem().string(); }
+
+void PrintTo(Build build, std::ostream* out) { *out << BuildName(build); }
 
 }  // namespace Tests

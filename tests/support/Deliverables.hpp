@@ -2,6 +2,7 @@
 // The three builds of the add-on, as the tests find them.
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 
 namespace Tests {
@@ -12,5 +13,7 @@ inline constexpr Build kAllBuilds[] = {Build::English22, Build::Hungarian21, Bui
 
 std::filesystem::path DeliverablePath(Build build);
 std::string BuildName(Build build);
+// The build's name in the test's output.
+void PrintTo(Build build, std::ostream* out);
 
 }  // namespace Tests

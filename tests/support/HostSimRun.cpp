@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include "Deliverables.hpp"
-
 namespace Tests {
 
 std::filesystem::path HostSimProgram() { return HOSTSIM; }
@@ -17,10 +15,10 @@ std::string FileText(const std::filesystem::path& file)
 }
 
 ProcessResult RunHostSim(const TempFolder& folder, const std::optional<std::string>& project,
-                         const std::string& session, const std::vector<std::string>& extra)
+                         const std::string& session, const std::vector<std::string>& extra, Build build)
 {
     constexpr std::chrono::seconds kTimeLimit{30};
-    std::vector<std::string> arguments{"--addon", DeliverablePath(Build::English22).string()};
+    std::vector<std::string> arguments{"--addon", DeliverablePath(build).string()};
     if (project) {
         std::ofstream(folder.Path() / "project.json", std::ios::binary) << *project;
         arguments.insert(arguments.end(), {"--project", "project.json"});
