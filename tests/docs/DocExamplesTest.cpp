@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "Deliverables.hpp"
 #include "DocExamples.hpp"
@@ -21,13 +20,14 @@ std::vector<std::string> BuildNames()
     return names;
 }
 
-std::filesystem::path DeliverableNamed(const std::string& name)
+// The build of that name; the reader has refused any other name.
+Tests::Build BuildNamed(const std::string& name)
 {
     for (const Tests::Build build : Tests::kAllBuilds) {
         if (Tests::BuildName(build) == name)
-            return Tests::DeliverablePath(build);
+            return build;
     }
-    return {};
+    return Tests::Build::English22;
 }
 
 Tests::DocExamples ReadDocs()
@@ -94,16 +94,9 @@ TEST_P(DocExample, PlaysAsWrittenAndPrintsWhatTheDocsShow)
 {
     const Tests::DocExample& example = GetParam();
     const Tests::TempFolder folder;
-    std::vector<std::string> arguments{"--addon", DeliverableNamed(example.build).string()};
-    if (example.project) {
-        std::ofstream(folder.Path() / "project.json", std::ios::binary) << *example.project;
-        arguments.insert(arguments.end(), {"--project", "project.json"});
-    }
-    std::ofstream(folder.Path() / "session.json", std::ios::binary) << example.session;
-    arguments.push_back("session.json");
 
     const Tests::ProcessResult run =
-        Tests::RunProcess(Tests::HostSimProgram(), arguments, folder.Path(), std::chrono::seconds{60});
+        Tests::RunHostSim(folder, example.project, example.session, {}, BuildNamed(example.build));
 
     EXPECT_EQ(run.exitStatus, 0) << example.source << "\n" << run.err << run.out;
     EXPECT_FALSE(Tests::HoldsSanitizerReport(run)) << run.err;
