@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <sstream>
 
 namespace Tests {
@@ -34,6 +35,8 @@ std::string KindOf(const std::vector<std::string>& info)
 }
 
 }  // namespace
+
+void PrintTo(const DocExample& example, std::ostream* out) { *out << example.source; }
 
 DocExamples ReadDocExamples(const std::string& markdown, const std::string& file, const std::vector<std::string>& builds)
 {

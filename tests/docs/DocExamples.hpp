@@ -5,7 +5,7 @@
 //   ```text output NAME           lines hostsim must print, in this order (optional)
 // Every other fenced block is left alone.
 
-#include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +20,9 @@ struct DocExample {
     std::string session;
     std::vector<std::string> expectedLines;
 };
+
+// The example in the test's output: where its session block is.
+void PrintTo(const DocExample& example, std::ostream* out);
 
 struct DocExamples {
     std::vector<DocExample> examples;

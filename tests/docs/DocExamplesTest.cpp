@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Deliverables.hpp"
 #include "DocExamples.hpp"
@@ -79,14 +80,6 @@ std::optional<std::string> FirstMissing(const std::string& output, const std::ve
     }
     return std::nullopt;
 }
-
-}  // namespace
-
-namespace Tests {
-void PrintTo(const DocExample& example, std::ostream* out) { *out << example.source; }
-}  // namespace Tests
-
-namespace {
 
 class DocExample : public testing::TestWithParam<Tests::DocExample> {};
 
