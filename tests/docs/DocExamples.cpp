@@ -38,7 +38,8 @@ std::string KindOf(const std::vector<std::string>& info)
 
 void PrintTo(const DocExample& example, std::ostream* out) { *out << example.source; }
 
-DocExamples ReadDocExamples(const std::string& markdown, const std::string& file, const std::vector<std::string>& builds)
+DocExamples ReadDocExamples(const std::string& markdown, const std::string& file,
+                            const std::vector<std::string>& builds)
 {
     DocExamples read;
     std::vector<Block> blocks;
@@ -88,7 +89,8 @@ DocExamples ReadDocExamples(const std::string& markdown, const std::string& file
         if (block.kind == "session") {
             if (std::find(builds.begin(), builds.end(), block.words[1]) == builds.end())
                 read.errors.push_back(block.where + ": no build " + block.words[1]);
-            else if (!byName.try_emplace(name, DocExample{name, block.where, block.words[1], {}, block.text, {}}).second)
+            else if (!byName.try_emplace(name, DocExample{name, block.where, block.words[1], {}, block.text, {}})
+                          .second)
                 read.errors.push_back(block.where + ": a second session " + name);
             continue;
         }

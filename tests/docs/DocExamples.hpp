@@ -30,6 +30,7 @@ struct DocExamples {
 };
 
 // The labelled blocks of one markdown text; `file` names it in the sources and errors.
-DocExamples ReadDocExamples(const std::string& markdown, const std::string& file, const std::vector<std::string>& builds);
+DocExamples ReadDocExamples(const std::string& markdown, const std::string& file,
+                            const std::vector<std::string>& builds);
 
 }  // namespace Tests

@@ -95,7 +95,8 @@ TEST_P(DocExample, PlaysAsWrittenAndPrintsWhatTheDocsShow)
     EXPECT_FALSE(Tests::HoldsSanitizerReport(run)) << run.err;
     if (const auto missing = FirstMissing(run.out, example.expectedLines))
         ADD_FAILURE() << example.source << ": hostsim does not print, in the order shown, the line\n  " << *missing
-                      << "\nIt printed:\n" << run.out;
+                      << "\nIt printed:\n"
+                      << run.out;
 }
 
 std::string NameOf(const testing::TestParamInfo<Tests::DocExample>& info)
@@ -132,7 +133,8 @@ class DocExamplesReader : public testing::TestWithParam<ReaderCase> {};
 TEST_P(DocExamplesReader, TakesTheLabelledBlocksAndRefusesBrokenOnes)
 {
     const ReaderCase& c = GetParam();
-    const Tests::DocExamples read = Tests::ReadDocExamples(c.markdown, "doc.md", {"Tolvane_AC22_int", "Tolvane_AC21_hun"});
+    const Tests::DocExamples read =
+        Tests::ReadDocExamples(c.markdown, "doc.md", {"Tolvane_AC22_int", "Tolvane_AC21_hun"});
     std::vector<std::string> examples;
     for (const Tests::DocExample& e : read.examples)
         examples.push_back(Described(e));
