@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// Appends the IDs to the list, one per object that has a strIronID (the same ID may come more than
-// once), scanning under the host's progress window. False when the host gives no object list or the
-// user cancels; the progress window is closed on every way out.
+// Appends the IDs to the list: each once, from the host's index of its objects' parameters; or, when
+// the host cannot give them so, one per object that has a strIronID (the same ID may come more than
+// once), scanning under the host's progress window. False when that scan finds no object list or the
+// user cancels it; the progress window is closed on every way out.
 bool CollectIdsInUse(std::vector<std::string>& ids);

@@ -148,6 +148,8 @@ std::optional<std::string> ReadText(const API_AddParType& record)
     return ToEightBit(text, static_cast<std::size_t>(std::find(text, text + kInlineUnits, u'\0') - text));
 }
 
+std::optional<std::string> ReadText(const GS::UniString& text) { return ToEightBit(text.ToUStr(), text.GetLength()); }
+
 void WriteText(API_AddParType& record, std::string_view text)
 {
     const std::u16string converted = ToUtf16(text);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GS/UniString.hpp"
 #include "api/Parameters.hpp"
 #include "api/Types.hpp"
 
@@ -47,6 +48,8 @@ std::optional<Int32> ToVersion(double value);
 // The inline text in the default 8-bit code page, at most kTextBufferSize - 1 bytes, cut at a
 // character boundary; nothing when a character of it has no form in the code page.
 std::optional<std::string> ReadText(const API_AddParType& record);
+// The same for a text the host handed out as a string.
+std::optional<std::string> ReadText(const GS::UniString& text);
 // Stores an 8-bit text as the inline value: at most 255 UTF-16 units and the zero, never cut inside
 // a surrogate pair.
 void WriteText(API_AddParType& record, std::string_view text);

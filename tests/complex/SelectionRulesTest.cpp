@@ -5,6 +5,7 @@
 #include "ComplexFixture.hpp"
 #include "Host/DialogRecord.hpp"
 #include "Host/Runtime.hpp"
+#include "HostApp/UserEdits.hpp"
 #include "HostRecords.hpp"
 #include "complex/ObjectCreator.hpp"
 #include "complex/ObjectModifier.hpp"
@@ -13,6 +14,7 @@ namespace {
 
 using Tests::Part;
 using Tests::Placement;
+using Tests::CallsOf;
 using Tests::Reports;
 
 constexpr double kLying = 1.0;
@@ -150,6 +152,7 @@ TEST_F(SelectionRules, EachRuleStopsTheCommandWithItsMessage)
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.what);
         host.Project().elements.clear();
+        host.Index().Reset();
         Host::Runtime::Get().journal.Clear();
         Host::ForgetShownDialogs();
         project.Select(c.members());
@@ -166,6 +169,7 @@ TEST_F(SelectionRules, TheEditTakesEveryObjectButAMesh)
     };
     for (const Case& c : {Case{Part::Beam, {}}, Case{Part::Mesh, {"Do not highlight any of the mesh elements!"}}}) {
         host.Project().elements.clear();
+        host.Index().Reset();
         Host::Runtime::Get().journal.Clear();
         auto members = Cage(kLying, kUpright);
         members.push_back(project.Place(c.extra));
@@ -188,23 +192,80 @@ TEST_F(SelectionRules, AMissingMemberPartStopsTheCommandBeforeTheSelectionIsRead
                   "Can't find 'rf_stirrup' object! The library is not loaded or the product library is outdated!"});
 }
 
-TEST_F(SelectionRules, TheIdScanSeesTheVisibleObjectsOfTheCurrentStory)
+TEST_F(SelectionRules, TheIdsInUseAreThoseOfTheVisibleObjectsOfTheCurrentStory)
 {
     const Int16 hidden = project.AddLayer("Hidden", Model::kLayerHidden);
     const Int16 upstairs = project.AddStory("Upstairs", 3.0);
     Rebar({.id = u"A1"});
+    Rebar({.id = u"A1"});
     Rebar({.layer = hidden, .id = u"A2"});
     Rebar({.story = upstairs, .id = u"A3"});
     project.Place(Part::Beam, {.id = u"B1"});
-    std::vector<std::string> ids;
-    ObjectCreator creator(ComplexElementKind::Beam);
-    EXPECT_TRUE(creator.CollectExistingIds(ids));
-    EXPECT_EQ(ids, (std::vector<std::string>{"A1", "B1"}));
-    EXPECT_FALSE(host.Progress().AnyOpen());
+    Rebar({.id = std::u16string(300, u'x')});  // held cut, as the memo gives it
+    const std::string cut(255, 'x');
+    auto& faults = Host::Runtime::Get().faults;
+    struct Case {
+        const char* name;
+        bool indexFails;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        {"from the host's index, each once", false, {"A1", "B1", cut}},
+        {"scanned when the host cannot give them, one per object", true, {"A1", "A1", "B1", cut}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.indexFails)
+            faults.FailNthCallOf("ACAPI_Element_GetParameterTexts", CallsOf("ACAPI_Element_GetParameterTexts") + 1,
+                                 APIERR_GENERAL);
+        const std::size_t windowsBefore = host.Progress().windows.size();
+        std::vector<std::string> ids;
+        EXPECT_TRUE(ObjectCreator(ComplexElementKind::Beam).CollectExistingIds(ids));
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(host.Progress().windows.size() > windowsBefore, c.indexFails);  // only a scan shows progress
+        EXPECT_FALSE(host.Progress().AnyOpen());
+    }
+}
 
+TEST_F(SelectionRules, TheIdsInUseFollowTheProjectsChanges)
+{
+    const Int16 other = project.AddLayer("Other");
+    const API_Guid first = Rebar({.id = u"A1"});
+    Rebar({.layer = other, .id = u"C1"});
+    const auto idsInUse = [] {
+        std::vector<std::string> ids;
+        EXPECT_TRUE(ObjectCreator(ComplexElementKind::Beam).CollectExistingIds(ids));
+        return ids;
+    };
+    ASSERT_EQ(idsInUse(), (std::vector<std::string>{"A1", "C1"}));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> ids;
+    } steps[] = {
+        {"a rebar placed", [this] { Rebar({.id = u"B1"}); }, {"A1", "B1", "C1"}},
+        {"a layer hidden", [&] { project.SetLayerFlags(other, Model::kLayerHidden); }, {"A1", "B1"}},
+        {"an ID changed past the services",
+         [&] { Model::FindParameter(project.Element(first).object.parameters, "strIronID")->value = u"A7"; },
+         {"A7", "B1"}},
+        {"a rebar deleted by the user", [&] { Host::DeleteElements(host, {first}); }, {"B1"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        EXPECT_EQ(idsInUse(), step.ids);
+    }
+}
+
+TEST_F(SelectionRules, ACancelledIdScanGivesNoIds)
+{
+    Rebar({.id = u"A1"});
+    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_GetParameterTexts",
+                                              CallsOf("ACAPI_Element_GetParameterTexts") + 1, APIERR_GENERAL);
     Host::ProgressCancel cancel;
     cancel.atQuery = 1;
     Host::Runtime::Get().user.progressCancel = cancel;
+    std::vector<std::string> ids;
     EXPECT_FALSE(ObjectModifier(ComplexElementKind::Beam).CollectExistingIds(ids));
     EXPECT_FALSE(host.Progress().AnyOpen());
 }

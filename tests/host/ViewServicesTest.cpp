@@ -7,6 +7,7 @@
 #include "GX/Image.hpp"
 #include "GX/Jpeg.hpp"
 #include "HostApp/Application.hpp"
+#include "HostApp/UserEdits.hpp"
 #include "LinkedAddOn.hpp"
 #include "ProjectBuilder.hpp"
 #include "TempFolder.hpp"
@@ -106,6 +107,39 @@ TEST_F(ViewServices, SaveWritesAJpegOfTheFootprintsOfTheVisibleObjectsInsideTheZ
     EXPECT_TRUE(IsWhite(*picture, 235, 112)) << "beside the block, (3.7, 3.75)";
     EXPECT_TRUE(IsWhite(*picture, 275, 225)) << "the middle of the block on the hidden layer, (4.5, 1.5)";
     EXPECT_TRUE(IsWhite(*picture, 5, 5)) << "a corner of the ground";
+}
+
+// The same window and box: what a save draws follows the project as the user and the services change
+// it, and takes in all the window shows, beyond the box too. The block comes into the window each time
+// from outside it, where the host last saw it.
+TEST_F(ViewServices, SaveDrawsWhatTheWindowShowsAsTheProjectChanges)
+{
+    const API_Guid block = project_.Place(Tests::Part::Concrete, {.at = {22.0, 3.0}, .a = 1.0, .b = 0.5});
+    project_.Place(Tests::Part::Concrete, {.at = {-0.8, 5.0}, .a = 0.4, .b = 0.4});
+    project_.Place(Tests::Part::Concrete, {.at = {9.2e18, 0.0}});  // far beyond where the plan is divided
+    ASSERT_EQ(Zoom({0.0, 0.0, 6.0, 6.0}), NoError);
+    const auto file = folder_.Path() / "view.jpg";
+    const auto saved = [&] {
+        EXPECT_EQ(Save(file), NoError);
+        return Host::ReadJpeg(file).value_or(Host::RgbPicture{});
+    };
+
+    auto picture = saved();
+    EXPECT_TRUE(IsWhite(picture, 175, 137)) << "the block is still outside the window";
+    EXPECT_TRUE(IsDark(picture, 19, 39)) << "a block left of the box that the window shows, (-0.6, 5.2)";
+
+    ASSERT_TRUE(Host::MoveElements(host_, {block}, {-20.0, 0.0}));
+    EXPECT_TRUE(IsDark(saved(), 175, 137)) << "the user moved the block to (2, 3)";
+
+    ASSERT_TRUE(Host::MoveElements(host_, {block}, {20.0, 0.0}));
+    EXPECT_TRUE(IsWhite(saved(), 175, 137)) << "and out again";
+
+    project_.Element(block).object.position = {4.0, 4.0};
+    EXPECT_TRUE(IsDark(saved(), 275, 87)) << "moved to (4, 4) past the host's services";
+
+    EXPECT_TRUE(IsWhite(saved(), 5, 5));
+    project_.Place(Tests::Part::Concrete, {.at = {-50.0, -50.0}, .a = 100.0, .b = 100.0});
+    EXPECT_TRUE(IsDark(saved(), 5, 5)) << "a block far larger than the window";
 }
 
 TEST_F(ViewServices, SaveFailsWithoutWritingAFileWhenItCannot)

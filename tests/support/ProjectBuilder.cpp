@@ -24,6 +24,14 @@ void SetOwnValue(Model::ParameterList& parameters, std::string_view name, Model:
         parameters.push_back({std::string(name), std::move(value)});
 }
 
+// Appends the element as the user places it, the host's index told.
+API_Guid Append(Host::Application& host, Model::Element element)
+{
+    const API_Guid guid = host.Project().AddElement(std::move(element)).head.guid;
+    host.Index().Changed(guid);
+    return guid;
+}
+
 }  // namespace
 
 std::string_view NameOf(Part part)
@@ -131,7 +139,7 @@ API_Guid ProjectBuilder::PlaceWithoutScript(std::string_view partName, Placement
                       placement.mirrored,
                       placement.a.value_or(part.a),
                       placement.b.value_or(part.b)};
-    return host_.Project().AddElement(std::move(element)).head.guid;
+    return Append(host_, std::move(element));
 }
 
 API_Guid ProjectBuilder::PlaceElement(API_ElemTypeID type, Int16 layer)
@@ -139,7 +147,7 @@ API_Guid ProjectBuilder::PlaceElement(API_ElemTypeID type, Int16 layer)
     Model::Element element;
     element.head = {type, Model::NewGuid(), layer, host_.Project().currentStory, {}};
     element.database = host_.Project().currentDatabase;
-    return host_.Project().AddElement(std::move(element)).head.guid;
+    return Append(host_, std::move(element));
 }
 
 API_Guid ProjectBuilder::AddWall(const Model::Wall& wall, Int16 layer)
@@ -181,13 +189,18 @@ Model::Polygon ProjectBuilder::PolygonOf(const std::vector<std::vector<API_Coord
 
 void ProjectBuilder::Select(const std::vector<API_Guid>& elements) { host_.Select(elements); }
 
-Model::LibraryPart& ProjectBuilder::LibraryPartOf(Part part) { return LoadedPart(host_, NameOf(part)); }
+Model::LibraryPart& ProjectBuilder::LibraryPartOf(Part part)
+{
+    host_.Index().Reset();  // the test may change the part's defaults, and so every object of it
+    return LoadedPart(host_, NameOf(part));
+}
 
 Model::Element& ProjectBuilder::Element(const API_Guid& guid)
 {
     Model::Element* element = host_.Project().FindElement(guid);
     if (element == nullptr)
         throw std::runtime_error("no such element");
+    host_.Index().Changed(guid);  // the test is about to change it past the host's services
     return *element;
 }
 

@@ -244,6 +244,7 @@ GSErrCode Application::RunUndoableCommand(const std::u16string& name, APIUndoabl
     step.elements.Close(project_);
     if (result != NoError) {
         step.Undo(project_);
+        index_.Reset();
         Runtime::Get().journal.Record("undo", "rolled back \"" + ToUtf8(name) + "\"");
         return result;
     }
@@ -262,6 +263,7 @@ ElementChanges* Application::ChangeRecord()
 Model::Element* Application::ElementToChange(const API_Guid& guid)
 {
     Model::Element* element = project_.FindElement(guid);
+    index_.Changed(guid);
     if (ElementChanges* record = ChangeRecord(); element != nullptr && record != nullptr)
         record->Changing(project_, *element);
     return element;
@@ -270,6 +272,7 @@ Model::Element* Application::ElementToChange(const API_Guid& guid)
 Model::Element& Application::AddElement(Model::Element element)
 {
     Model::Element& added = project_.AddElement(std::move(element));
+    index_.Changed(added.head.guid);
     if (ElementChanges* record = ChangeRecord())
         record->Added(added);
     return added;
@@ -282,6 +285,7 @@ void Application::RemoveElement(const API_Guid& guid)
                                     [&guid](const Model::Element& e) { return e.head.guid == guid; });
     if (found == elements.end())
         return;
+    index_.Changed(guid);
     if (ElementChanges* record = ChangeRecord())
         record->Removing(project_, *found, static_cast<std::size_t>(found - elements.begin()));
     elements.erase(found);

@@ -5,18 +5,17 @@
 namespace Host {
 namespace {
 
-bool OnVisibleLayer(const Model::Project& project, const Model::Element& element)
+bool OnVisibleLayer(const Model::Project& project, Int16 layerIndex)
 {
-    const Model::Layer* layer = project.FindLayer(element.head.layer);
+    const Model::Layer* layer = project.FindLayer(layerIndex);
     return layer != nullptr && (layer->flags & Model::kLayerHidden) == 0;
 }
 
 // Stories divide only the floor plan: in another window every element is on the current story.
-bool OnCurrentStory(const Model::Project& project, const Model::Element& element)
+bool OnCurrentStory(const Model::Project& project, const API_Guid& databaseId, Int16 story)
 {
-    const Model::Database* database = project.FindDatabase(element.database);
-    return database == nullptr || database->type != Model::DatabaseType::FloorPlan ||
-           element.head.floorInd == project.currentStory;
+    const Model::Database* database = project.FindDatabase(databaseId);
+    return database == nullptr || database->type != Model::DatabaseType::FloorPlan || story == project.currentStory;
 }
 
 GSErrCode GetElemList(UInt64 context, API_ElemTypeID type, GS::Array<API_Guid>* guids, API_ElemFilterFlags filterBits,
@@ -50,21 +49,42 @@ GSErrCode ElementFilter(UInt64 context, const API_Guid* guid, API_ElemFilterFlag
     return NoError;
 }
 
+GSErrCode GetParameterTexts(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
+                            GS::Array<GS::UniString>* texts)
+{
+    if (const GSErrCode error = EnterService("ACAPI_Element_GetParameterTexts", context))
+        return error;
+    if (parameterName == nullptr || texts == nullptr)
+        return APIERR_BADPARS;
+    Application& host = Application::Current();
+    texts->clear();
+    for (std::u16string& text : host.Index().TextsInUse(host.Project(), parameterName, filterBits))
+        texts->push_back(GS::UniString(std::move(text)));
+    return NoError;
+}
+
 }  // namespace
+
+bool PassesFilter(const Model::Project& project, const API_Guid& database, Int16 layer, Int16 story,
+                  API_ElemFilterFlags filterBits)
+{
+    if ((filterBits & APIFilt_OnVisLayer) != 0 && !OnVisibleLayer(project, layer))
+        return false;
+    if ((filterBits & APIFilt_OnActFloor) != 0 && !OnCurrentStory(project, database, story))
+        return false;
+    return true;
+}
 
 bool PassesFilter(const Model::Project& project, const Model::Element& element, API_ElemFilterFlags filterBits)
 {
-    if ((filterBits & APIFilt_OnVisLayer) != 0 && !OnVisibleLayer(project, element))
-        return false;
-    if ((filterBits & APIFilt_OnActFloor) != 0 && !OnCurrentStory(project, element))
-        return false;
-    return true;
+    return PassesFilter(project, element.database, element.head.layer, element.head.floorInd, filterBits);
 }
 
 void InstallElementListServices(API_HostFunctionTable& table)
 {
     table.elementGetElemList = GetElemList;
     table.elementFilter = ElementFilter;
+    table.elementGetParameterTexts = GetParameterTexts;
 }
 
 }  // namespace Host

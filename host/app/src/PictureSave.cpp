@@ -14,7 +14,7 @@ GSErrCode SaveViewService(const void* filePars, const void* picturePars)
         return injected;
     Application& host = Application::Current();
     const ViewState& view = host.View();
-    const RgbPicture picture = DrawPlan(host.Project(), view.zoom, view.pixelWidth, view.pixelHeight);
+    const RgbPicture picture = DrawPlan(host.Project(), host.Index(), view.zoom, view.pixelWidth, view.pixelHeight);
     auto& journal = Runtime::Get().journal;
     const std::string name = file->file->Path().filename().string();
     if (!WriteJpeg(file->file->Path(), picture)) {

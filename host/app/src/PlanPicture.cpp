@@ -65,6 +65,9 @@ public:
         top_ = (box.yMin + box.yMax) / 2.0 + height / scale_ / 2.0;
     }
 
+    // The part of the plan the picture shows.
+    API_Box Shown(Int32 width, Int32 height) const { return {left_, top_ - height / scale_, left_ + width / scale_, top_}; }
+
     double X(Int32 column) const { return left_ + (column + 0.5) / scale_; }
     double Y(Int32 row) const { return top_ - (row + 0.5) / scale_; }
     double Column(double x) const { return (x - left_) * scale_; }
@@ -118,49 +121,25 @@ void DrawFace(RgbPicture& picture, const PlanFrame& frame, const std::vector<Pla
     }
 }
 
-std::vector<Body> DrawnBodies(const Model::Project& project)
-{
-    std::vector<Body> bodies;
-    for (const Model::Element& element : project.elements) {
-        if (element.database != project.currentDatabase ||
-            !PassesFilter(project, element, APIFilt_OnVisLayer | APIFilt_OnActFloor))
-            continue;
-        if (std::optional<Body> body = BodyOf(project, element))
-            bodies.push_back(std::move(*body));
-    }
-    return bodies;
-}
-
-API_Box Extent(const std::vector<Body>& bodies)
-{
-    if (bodies.empty())
-        return {0.0, 0.0, 1.0, 1.0};
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    API_Box extent{kInfinity, kInfinity, -kInfinity, -kInfinity};
-    for (const Body& body : bodies) {
-        const API_Box3D bounds = BoundsOf(body);
-        extent = {std::min(extent.xMin, bounds.xMin), std::min(extent.yMin, bounds.yMin),
-                  std::max(extent.xMax, bounds.xMax), std::max(extent.yMax, bounds.yMax)};
-    }
-    return extent;
-}
-
 }  // namespace
 
-RgbPicture DrawPlan(const Model::Project& project, const std::optional<API_Box>& box, Int32 width, Int32 height)
+RgbPicture DrawPlan(const Model::Project& project, PlanIndex& index, const std::optional<API_Box>& box, Int32 width,
+                    Int32 height)
 {
+    constexpr API_ElemFilterFlags kDrawn = APIFilt_OnVisLayer | APIFilt_OnActFloor;
     RgbPicture picture{width, height, {}};
     picture.pixels.resize(static_cast<std::size_t>(width) * height * 3);
     for (Int32 row = 0; row < height; ++row) {
         for (Int32 column = 0; column < width; ++column)
             Fill(picture, column, row, kPlanGround);
     }
-    const std::vector<Body> bodies = DrawnBodies(project);
-    const PlanFrame frame(box.value_or(Extent(bodies)), width, height);
-    for (const Body& body : bodies) {
-        for (const API_PgonType& polygon : body.polygons) {
-            if (LooksUp(body, polygon))
-                DrawFace(picture, frame, ContoursOf(body, polygon));
+    constexpr API_Box kNothingDrawn{0.0, 0.0, 1.0, 1.0};
+    const PlanFrame frame(box ? *box : index.Extent(project, kDrawn).value_or(kNothingDrawn), width, height);
+    for (const Model::Element* element : index.ElementsMeeting(project, frame.Shown(width, height), kDrawn)) {
+        const std::optional<Body> body = BodyOf(project, *element);
+        for (const API_PgonType& polygon : body ? body->polygons : std::vector<API_PgonType>{}) {
+            if (LooksUp(*body, polygon))
+                DrawFace(picture, frame, ContoursOf(*body, polygon));
         }
     }
     return picture;

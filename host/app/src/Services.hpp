@@ -23,6 +23,9 @@ Model::Element* ElementToChangeInCurrentDatabase(const API_Guid& guid);
 
 // Whether the element meets every filter bit given (APIFilt_OnVisLayer, APIFilt_OnActFloor).
 bool PassesFilter(const Model::Project& project, const Model::Element& element, API_ElemFilterFlags filterBits);
+// The same for an element of that database, layer and story.
+bool PassesFilter(const Model::Project& project, const API_Guid& database, Int16 layer, Int16 story,
+                  API_ElemFilterFlags filterBits);
 
 // Tells the add-on's selection-change handler about the first selected element.
 void NotifySelectionChange(Application& host);

@@ -96,6 +96,10 @@ GSErrCode ACAPI_Element_GetElemList(API_ElemTypeID type, GS::Array<API_Guid>* gu
                                     API_ElemFilterFlags filterBits = APIFilt_None,
                                     API_ElemVariationID variation = APIVarId_Generic,
                                     const API_Guid& renovationFilter = APINULLGuid);
+// The different texts held in the named text parameter by the objects of the current window's
+// database that pass every filter bit given, in ascending order; read from the host's index.
+GSErrCode ACAPI_Element_GetParameterTexts(const char* parameterName, API_ElemFilterFlags filterBits,
+                                          GS::Array<GS::UniString>* texts);
 // Whether the element of the current window's database passes every filter bit given; false when the
 // host cannot tell.
 bool ACAPI_Element_Filter(const API_Guid& guid, API_ElemFilterFlags filterBits,

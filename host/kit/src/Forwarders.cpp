@@ -120,6 +120,12 @@ GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute)
     return Forward<&API_HostFunctionTable::modifyAttribute>(attribute);
 }
 
+GSErrCode ACAPI_Element_GetParameterTexts(const char* parameterName, API_ElemFilterFlags filterBits,
+                                          GS::Array<GS::UniString>* texts)
+{
+    return Forward<&API_HostFunctionTable::elementGetParameterTexts>(parameterName, filterBits, texts);
+}
+
 GSErrCode ACAPI_Element_Get(API_Element* element) { return Forward<&API_HostFunctionTable::elementGet>(element); }
 
 GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, UInt64 mask)

@@ -31,7 +31,7 @@
 #include "api/UserData.hpp"
 #include "api/View.hpp"
 
-inline constexpr UInt32 kFunctionTableVersion = 1;
+inline constexpr UInt32 kFunctionTableVersion = 2;
 
 struct API_HostFunctionTable {
     UInt32 version;  // kFunctionTableVersion of the host
@@ -183,10 +183,18 @@ struct API_HostFunctionTable {
     // The observed element as it was before the change being told, into the caller's record;
     // APIERR_GENERAL outside an observer's call.
     GSErrCode (*notifyGetPreviousElement)(UInt64 context, API_Element* element);
+
+    // From version 2: the host's index of its objects' parameters.
+    // The different texts that the objects of the current database passing the filter hold in the text
+    // parameter of that name, each as the object's memo gives it, in ascending order, into the caller's
+    // array; objects without such a parameter give none. Answered from the host's index, in a time
+    // that grows with the texts, not with the objects.
+    GSErrCode (*elementGetParameterTexts)(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
+                                          GS::Array<GS::UniString>* texts);
 };
 
 // The table's layout, pinned: an entry moved, inserted or retyped to another size fails to compile here.
-static_assert(sizeof(API_HostFunctionTable) == 384);
+static_assert(sizeof(API_HostFunctionTable) == 392);
 static_assert(offsetof(API_HostFunctionTable, size) == 4);
 static_assert(offsetof(API_HostFunctionTable, keepInMemory) == 8);
 static_assert(offsetof(API_HostFunctionTable, getOwnLocation) == 16);
@@ -235,3 +243,4 @@ static_assert(offsetof(API_HostFunctionTable, elementLink) == 352);
 static_assert(offsetof(API_HostFunctionTable, elementGetLinks) == 360);
 static_assert(offsetof(API_HostFunctionTable, elementAttachObserver) == 368);
 static_assert(offsetof(API_HostFunctionTable, notifyGetPreviousElement) == 376);
+static_assert(offsetof(API_HostFunctionTable, elementGetParameterTexts) == 384);

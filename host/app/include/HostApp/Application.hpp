@@ -12,6 +12,7 @@
 #include "Host/Runtime.hpp"
 #include "HostApp/AddOnModule.hpp"
 #include "HostApp/ParameterScripts.hpp"
+#include "HostApp/PlanIndex.hpp"
 #include "HostApp/PointInputLog.hpp"
 #include "HostApp/ProgressLog.hpp"
 #include "HostApp/StoredPreferences.hpp"
@@ -82,8 +83,18 @@ public:
     void Select(const std::vector<API_Guid>& elements, const std::vector<API_Guid>& partly = {});
 
     Model::Project& Project() { return project_; }
-    void SetProject(Model::Project project) { project_ = std::move(project); }
-    UndoHistory& Undo() { return undo_; }
+    void SetProject(Model::Project project)
+    {
+        project_ = std::move(project);
+        index_.Reset();
+    }
+    // Undoing and redoing change the project past the index, which so starts again.
+    UndoHistory& Undo()
+    {
+        index_.Reset();
+        return undo_;
+    }
+    PlanIndex& Index() { return index_; }
     ProgressLog& Progress() { return progress_; }
     AddOnState& AddOn() { return addOn_; }
     PointInputLog& PointInputs() { return pointInputs_; }
@@ -129,6 +140,7 @@ private:
     PointInputLog pointInputs_;
     ParameterScripts scripts_;
     ViewState view_;
+    PlanIndex index_;
     UInt64 context_ = 0;
     // Where element changes are recorded: the running undo step, or outside one the last step done.
     ElementChanges* ChangeRecord();
