@@ -17,7 +17,7 @@ enum class IdMode {
 };
 
 struct Workload {
-    std::string name;
+    std::string road;  // what its rebars are like; a road is measured at several sizes
     int rebars = 0;
     int shapes = 0;
     IdMode ids = IdMode::FewPerShape;

@@ -5,7 +5,7 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "Win/System.hpp"
-#include "complex/ObjectModifierImage.hpp"
+#include "complex/ObjectModifier.hpp"
 #include "frame/AddOnVersion.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/ResourceIds.hpp"
@@ -78,7 +78,7 @@ GSErrCode RegisterInterface()
 
 GSErrCode Initialize()
 {
-    ForgetReportedPictureFailure();
+    ObjectModifier::ForgetReportedPictureFailure();
     const GSErrCode error = InstallHandlers();
     ACAPI_KeepInMemory(true);
     return error;

@@ -161,13 +161,13 @@ void HostElementFromJson(const JsonTextField& node, Element& element)
 {
     switch (element.head.typeID) {
     case API_WallID:
-        WallFromJson(node, element.wall);
+        WallFromJson(node, *element.wall);
         break;
     case API_SlabID:
-        element.slab.thickness = ModelValueOr(node, "thickness", element.slab.thickness);
-        element.slab.level = ModelValueOr(node, "level", element.slab.level);
-        element.slab.offsetFromTop = ModelValueOr(node, "offsetFromTop", element.slab.offsetFromTop);
-        element.slab.polygon = ReadPolygon(node.At("polygon"), PolygonValues::WithinModel);
+        element.slab->thickness = ModelValueOr(node, "thickness", element.slab->thickness);
+        element.slab->level = ModelValueOr(node, "level", element.slab->level);
+        element.slab->offsetFromTop = ModelValueOr(node, "offsetFromTop", element.slab->offsetFromTop);
+        element.slab->polygon = ReadPolygon(node.At("polygon"), PolygonValues::WithinModel);
         break;
     case API_WindowID:
     case API_DoorID:
@@ -189,23 +189,23 @@ void WriteHostElement(const Element& element, JsonWriter& writer)
 {
     switch (element.head.typeID) {
     case API_WallID:
-        WriteWall(element.wall, writer);
+        WriteWall(*element.wall, writer);
         break;
     case API_SlabID:
-        WriteNumber("thickness", element.slab.thickness, writer);
-        WriteNumber("level", element.slab.level, writer);
-        WriteNumber("offsetFromTop", element.slab.offsetFromTop, writer);
+        WriteNumber("thickness", element.slab->thickness, writer);
+        WriteNumber("level", element.slab->level, writer);
+        WriteNumber("offsetFromTop", element.slab->offsetFromTop, writer);
         writer.Key("polygon");
-        WritePolygon(element.slab.polygon, writer);
+        WritePolygon(element.slab->polygon, writer);
         break;
     case API_WindowID:
     case API_DoorID:
         writer.Key("wall");
-        writer.Guid(element.opening.wall);
-        WriteNumber("position", element.opening.position, writer);
-        WriteNumber("sill", element.opening.sill, writer);
-        WriteNumber("width", element.opening.width, writer);
-        WriteNumber("height", element.opening.height, writer);
+        writer.Guid(element.opening->wall);
+        WriteNumber("position", element.opening->position, writer);
+        WriteNumber("sill", element.opening->sill, writer);
+        WriteNumber("width", element.opening->width, writer);
+        WriteNumber("height", element.opening->height, writer);
         break;
     default:
         break;
@@ -229,10 +229,10 @@ void ConnectOpenings(Project& project)
         const API_ElemTypeID type = opening.head.typeID;
         if (type != API_WindowID && type != API_DoorID)
             continue;
-        Element* wall = project.FindElement(opening.opening.wall);
+        Element* wall = project.FindElement(opening.opening->wall);
         if (wall == nullptr || wall->head.typeID != API_WallID)
             throw ProjectFileError("a window or door must name a wall of the project");
-        (type == API_WindowID ? wall->wall.windows : wall->wall.doors).push_back(opening.head.guid);
+        (type == API_WindowID ? wall->wall->windows : wall->wall->doors).push_back(opening.head.guid);
     }
 }
 

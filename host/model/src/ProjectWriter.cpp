@@ -205,7 +205,7 @@ private:
             RefuseSave(ElementName(element) + " lies beyond the model's range");
         const API_ElemTypeID type = element.head.typeID;
         if (type == API_WindowID || type == API_DoorID) {
-            const Element* wall = project_.FindElement(element.opening.wall);
+            const Element* wall = project_.FindElement(element.opening->wall);
             if (wall == nullptr || wall->head.typeID != API_WallID)
                 RefuseSave(ElementName(element) + " is in no wall of the project");
         }
