@@ -122,4 +122,32 @@ TEST_F(DetailDrawingServices, UserDataIsKeptByteForByteOnElementsOfTheCurrentWin
     EXPECT_EQ(ACAPI_Element_SetUserData(&head, &stored), APIERR_BADID) << "the element is in another window";
 }
 
+// What the project file could not keep is never stored: a record in neither platform's byte order,
+// or larger than a stored record.
+TEST_F(DetailDrawingServices, UserDataRefusesWhatTheProjectFileCannotKeep)
+{
+    const struct {
+        UInt16 sign;
+        Int32 size;
+        GSErrCode answer;
+    } cases[] = {
+        {GS_Mac_Platform_Sign, 0, NoError},
+        {GS_Win_Platform_Sign, Int32{1} << 16, NoError},
+        {GS_Win_Platform_Sign, (Int32{1} << 16) + 1, APIERR_BADPARS},
+        {0x5758, 48, APIERR_BADPARS},
+        {0, 48, APIERR_BADPARS},
+    };
+    for (const auto& tried : cases) {
+        API_Elem_Head head;
+        head.guid = project_.Place(Tests::Part::Rebar);
+        const GS::HandleOwner bytes(BMAllocateHandle(tried.size, 0, 0));
+        const API_ElementUserData record{1, tried.sign, 0, bytes.Get()};
+        EXPECT_EQ(ACAPI_Element_SetUserData(&head, &record), tried.answer) << tried.sign << " " << tried.size;
+        API_ElementUserData read;
+        const GSErrCode readAnswer = ACAPI_Element_GetUserData(&head, &read);
+        const GS::HandleOwner readBytes(readAnswer == NoError ? read.dataHdl : nullptr);
+        EXPECT_EQ(readAnswer, tried.answer == NoError ? NoError : APIERR_BADID) << "stored only when taken";
+    }
+}
+
 }  // namespace

@@ -59,6 +59,7 @@ const Element* Project::FindElement(const API_Guid& guid) const
 Element& Project::AddElement(Element element)
 {
     ReserveGuid(element.head.guid);
+    ReserveGuid(element.head.groupGuid);
     for (const API_Guid& linked : element.links)
         ReserveGuid(linked);
     elements.push_back(std::move(element));

@@ -58,6 +58,8 @@ struct UserData {
     UInt16 platformSign = 0;
     UInt32 flags = 0;
     std::vector<unsigned char> bytes;
+
+    friend bool operator==(const UserData&, const UserData&) = default;
 };
 
 struct Element {
@@ -102,7 +104,8 @@ struct Project {
     // The first element with the GUID, or null; found through the index.
     Element* FindElement(const API_Guid& guid);
     const Element* FindElement(const API_Guid& guid) const;
-    // Appends the element; no new GUID will be its GUID or one it links to. Answers it in its place.
+    // Appends the element; no new GUID will be its GUID, its group's or one it links to. Answers it in
+    // its place.
     Element& AddElement(Element element);
     // Takes the last element out of the project.
     Element RemoveLastElement();
