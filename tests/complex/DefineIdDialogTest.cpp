@@ -2,6 +2,7 @@
 
 #include "ACAPI.hpp"
 #include "ComplexFixture.hpp"
+#include "Host/CodePage.hpp"
 #include "Host/DialogRecord.hpp"
 #include "Host/Runtime.hpp"
 #include "HostRecords.hpp"
@@ -152,6 +153,41 @@ TEST_F(DefineIdDialog, IdsInUseAndIdsOfExistingDrawingsAreRefused)
         host.preferences.reset();
     }
     EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(DefineIdDialog, ADrawingIsFoundAsInTheListOfAllWhetherTheHostSearchesForItOrNot)
+{
+    struct Case {
+        const char* what;
+        Host::CodePage codePage;
+        std::u16string drawingName;
+        std::u16string drawingReference;
+        std::u16string id;
+        bool accepted;
+    };
+    using enum Host::CodePage;
+    const std::vector<Case> cases{
+        {"by its name", Utf8, u"B2 beam", u"X", u"B2", false},
+        {"by its reference", Utf8, u"Other", u"B2", u"B2", false},
+        {"a name ends at its first zero", Utf8, std::u16string(u"B2 beam\0old", 11), u"X", u"B2", false},
+        {"a reference is cut at 255 units", Utf8, u"Other", std::u16string(300, u'r'), std::u16string(255, u'r'),
+         false},
+        {"a name the code page cannot hold whole", Windows1252, u"B\u03B1 beam", u"X", u"B\u03B2", false},
+        {"a reference with a lone surrogate", Utf8, u"Other", u"B\xD800", u"B?", false},
+        {"another drawing", Utf8, u"B2 column", u"X", u"B2", true},
+    };
+    for (const bool searched : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (searched ? "" : ", the host refusing the search"));
+            Host::SetDefaultCodePage(c.codePage);
+            host.Project().databases.resize(1);
+            project.AddDetailDrawing(c.drawingName, c.drawingReference);
+            if (!searched)
+                Host::Runtime::Get().faults.FailNthCallOf("GDDN", Tests::CallsOf("GDDN") + 1, APIERR_GENERAL);
+            data = {};
+            EXPECT_EQ(Run({SetText(4, c.id), Click(1), Click(2)}), c.accepted ? 1 : 2);
+        }
+    }
 }
 
 TEST_F(DefineIdDialog, ARefusedIdThatIsChangedGoesThroughTheChecksAgain)
