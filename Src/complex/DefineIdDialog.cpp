@@ -1,7 +1,5 @@
 #include "complex/DefineIdDialog.hpp"
 
-#include <algorithm>
-
 #include "ACAPI.hpp"
 #include "complex/AddOnPreferences.hpp"
 #include "complex/CuttingListChoice.hpp"
@@ -53,12 +51,11 @@ short Accept(short dialogId, DefineIdDialogData& data)
         return 0;
     }
     DGSetItemVisible(dialogId, kIdInUse, false);
-    if (std::find(data.existingIds.begin(), data.existingIds.end(), id) != data.existingIds.end() ||
-        DetailDrawingExists(id, DetailDrawingName(id, data.kind))) {
+    if (data.existingIds.Contains(id) || DetailDrawingExists(id, DetailDrawingName(id, data.kind))) {
         DGSetItemVisible(dialogId, kIdInUse, true);
         return 0;
     }
-    data.existingIds.push_back(id);
+    data.id = id;
     data.withCuttingList = StoreCuttingListChoice(dialogId, kWithCuttingList, data.layer);
     return kOk;
 }

@@ -55,7 +55,7 @@ TEST_F(DefineIdDialog, TheFirstRunShowsLayerOneAndTheCheckboxOnAndOkStoresThem)
     EXPECT_EQ(Item(kLayerPopUp).text, u"Layer 1") << "the host's layer pop-up shows the layer";
     EXPECT_EQ(Item(kWithCuttingList).value, 1);
     EXPECT_FALSE(Item(kIdInUse).visible);
-    EXPECT_EQ(data.existingIds, std::vector<std::string>{"B1"});
+    EXPECT_EQ(data.id, "B1");
     EXPECT_TRUE(data.withCuttingList);
     EXPECT_EQ(data.layer, 1);
     EXPECT_EQ(host.preferences, (Host::StoredPreferences{256, GS_Win_Platform_Sign, {1, 0, 0, 0, 1, 0, 0, 0}}));
@@ -144,11 +144,10 @@ TEST_F(DefineIdDialog, IdsInUseAndIdsOfExistingDrawingsAreRefused)
         if (!c.drawingName.empty())
             project.AddDetailDrawing(c.drawingName, c.drawingReference);
         data = {};
-        data.existingIds = {"B1"};
-        const std::vector<std::string> before = data.existingIds;
+        data.existingIds = IdsInUse({"B1"});
         EXPECT_EQ(Run({SetText(4, c.id), Click(1), Click(2)}, c.kind), c.accepted ? 1 : 2);
         EXPECT_EQ(Item(kIdInUse).visible, !c.accepted);
-        EXPECT_EQ(data.existingIds.size(), before.size() + (c.accepted ? 1 : 0));
+        EXPECT_EQ(data.id.empty(), !c.accepted);
         EXPECT_EQ(host.preferences.has_value(), c.accepted) << "only OK stores the choices";
         host.preferences.reset();
     }
@@ -192,10 +191,10 @@ TEST_F(DefineIdDialog, ADrawingIsFoundAsInTheListOfAllWhetherTheHostSearchesForI
 
 TEST_F(DefineIdDialog, ARefusedIdThatIsChangedGoesThroughTheChecksAgain)
 {
-    data.existingIds = {"B1", "B2"};
+    data.existingIds = IdsInUse({"B1", "B2"});
     EXPECT_EQ(Run({SetText(4, u"B1"), Click(1), SetText(4, u"B2"), Click(1), SetText(4, u"B3"), Click(1)}), 1);
     EXPECT_FALSE(Item(kIdInUse).visible) << "hidden again before the checks of the last OK";
-    EXPECT_EQ(data.existingIds, (std::vector<std::string>{"B1", "B2", "B3"}));
+    EXPECT_EQ(data.id, "B3");
 }
 
 TEST_F(DefineIdDialog, IdsOfNoCharacterOrOfMoreThan255AreRefusedWithAMessage)
@@ -204,7 +203,7 @@ TEST_F(DefineIdDialog, IdsOfNoCharacterOrOfMoreThan255AreRefusedWithAMessage)
     EXPECT_EQ(Run({SetText(4, u""), Click(1), SetText(4, longest + u"x"), Click(1), SetText(4, longest), Click(1)}), 1);
     EXPECT_EQ(Reports(), (std::vector<std::string>{"ID must be at least 1 character long!",
                                                    "ID must be at most 255 characters long!"}));
-    EXPECT_EQ(data.existingIds, std::vector<std::string>{std::string(255, 'x')});
+    EXPECT_EQ(data.id, std::string(255, 'x'));
 }
 
 TEST_F(DefineIdDialog, ACrowningHidesTheCheckboxAndKeepsTheStoredChoice)
@@ -220,9 +219,9 @@ TEST_F(DefineIdDialog, CancelChangesNeitherTheIdsNorThePreferences)
 {
     Store({1, 0, 0, 0, 1, 0, 0, 0});
     const Host::StoredPreferences stored = *host.preferences;
-    data.existingIds = {"A1"};
+    data.existingIds = IdsInUse({"A1"});
     EXPECT_EQ(Run({SetText(4, u"B1"), SetValue(kWithCuttingList, 0), Click(2)}), 2);
-    EXPECT_EQ(data.existingIds, std::vector<std::string>{"A1"});
+    EXPECT_TRUE(data.id.empty());
     EXPECT_EQ(host.preferences, stored);
 }
 

@@ -63,6 +63,18 @@ GSErrCode GetParameterTexts(UInt64 context, const char* parameterName, API_ElemF
     return NoError;
 }
 
+GSErrCode ParameterTextHeld(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
+                            const GS::UniString* text, bool* held)
+{
+    if (const GSErrCode error = EnterService("ACAPI_Element_ParameterTextHeld", context))
+        return error;
+    if (parameterName == nullptr || text == nullptr || held == nullptr)
+        return APIERR_BADPARS;
+    Application& host = Application::Current();
+    *held = host.Index().Holds(host.Project(), parameterName, text->Text(), filterBits);
+    return NoError;
+}
+
 }  // namespace
 
 bool PassesFilter(const Model::Project& project, const API_Guid& database, Int16 layer, Int16 story,
@@ -85,6 +97,7 @@ void InstallElementListServices(API_HostFunctionTable& table)
     table.elementGetElemList = GetElemList;
     table.elementFilter = ElementFilter;
     table.elementGetParameterTexts = GetParameterTexts;
+    table.elementParameterTextHeld = ParameterTextHeld;
 }
 
 }  // namespace Host

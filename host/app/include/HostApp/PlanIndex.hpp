@@ -41,6 +41,9 @@ public:
     // database that pass the filter, in ascending order; an object's text as its memo gives it.
     std::vector<std::u16string> TextsInUse(const Model::Project& project, const std::string& parameter,
                                            API_ElemFilterFlags filterBits);
+    // Whether one of those objects holds the text.
+    bool Holds(const Model::Project& project, const std::string& parameter, const std::u16string& text,
+               API_ElemFilterFlags filterBits);
 
 private:
     struct Place {
@@ -65,6 +68,8 @@ private:
     using TextCounts = std::unordered_map<Place, std::map<std::u16string, std::size_t>, PlaceHash>;
 
     void BringUpToDate(const Model::Project& project);
+    // The counts of the parameter's texts, up to date; a name asked for the first time joins the index.
+    const TextCounts& TextCountsOf(const Model::Project& project, const std::string& parameter);
     void Index(const Model::Project& project, const Model::Element& element);
     // Where the element's body lies; the bodies are located only once a picture asks for them.
     void Locate(const Model::Project& project, const Model::Element& element, Entry& entry);
