@@ -3,33 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
 #include "HostApp/UserEdits.hpp"
 #include "Model/HostElementJson.hpp"
+#include "NamedElements.hpp"
 
 namespace HostSim {
 namespace {
 
 using Model::JsonField;
-
-API_Guid ElementOf(const JsonField& node, const Model::Project& project)
-{
-    const auto guid = GS::Guid::FromText(node.Text());
-    if (!guid)
-        node.Refuse("not an element GUID");
-    if (project.FindElement(guid->ToAPIGuid()) == nullptr)
-        node.Refuse("no element of the project has this GUID");
-    return guid->ToAPIGuid();
-}
-
-std::vector<API_Guid> ElementsOf(const JsonField& nodes, const Model::Project& project)
-{
-    std::vector<API_Guid> elements;
-    for (const JsonField& node : nodes.Elements())
-        elements.push_back(ElementOf(node, project));
-    return elements;
-}
 
 API_Coord CoordOf(const JsonField& node)
 {
@@ -37,12 +19,13 @@ API_Coord CoordOf(const JsonField& node)
     return {xy[0].Number(), xy[1].Number()};
 }
 
-std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
-
-// Runs the edit; a refused one is printed as unanswered.
-SessionStep Edit(std::string what, std::function<bool(Host::Application&)> edit)
+// Runs the edit of these elements once they all exist; one missing or an edit the host refuses is
+// printed as unanswered.
+SessionStep Edit(std::string what, std::vector<API_Guid> elements, std::function<bool(Host::Application&)> edit)
 {
-    return [what = std::move(what), edit = std::move(edit)](Host::Application& host) {
+    return [what = std::move(what), elements = std::move(elements), edit = std::move(edit)](Host::Application& host) {
+        if (!ElementsExist(host.Project(), elements, "for the edit: " + what))
+            return;
         if (!edit(host))
             Host::Runtime::Get().journal.Record("unanswered", "the host refused the edit: " + what);
     };
@@ -94,14 +77,14 @@ void Print(const Model::Project& project, const Model::Element& element, const s
 
 // The parameters of an element, or of every element linked from one (which the session cannot name
 // before they are made).
-SessionStep PrintParameters(const JsonField& value, const Model::Project& project)
+SessionStep PrintParameters(const JsonField& value)
 {
     const bool linked = value.Has("linked from");
     if (linked)
         value.RefuseUnknownMembers({"linked from", "names"});
     else
         value.RefuseUnknownMembers({"element", "names"});
-    const API_Guid element = ElementOf(linked ? value.At("linked from") : value.At("element"), project);
+    const API_Guid element = ElementGuidOf(linked ? value.At("linked from") : value.At("element"));
     std::vector<std::string> names;
     for (const JsonField& name : value.At("names").Elements())
         names.push_back(name.Text());
@@ -125,42 +108,45 @@ SessionStep PrintParameters(const JsonField& value, const Model::Project& projec
 
 }  // namespace
 
-std::optional<SessionStep> EditStepOf(std::string_view action, const JsonField& value, const Model::Project& project)
+std::optional<SessionStep> EditStepOf(std::string_view action, const JsonField& value)
 {
     if (action == "move") {
         value.RefuseUnknownMembers({"elements", "by"});
-        const std::vector<API_Guid> elements = ElementsOf(value.At("elements"), project);
+        const std::vector<API_Guid> elements = ElementGuidsOf(value.At("elements"), "moved");
         const API_Coord by = CoordOf(value.At("by"));
-        return Edit("move", [elements, by](Host::Application& host) { return Host::MoveElements(host, elements, by); });
+        return Edit("move", elements,
+                    [elements, by](Host::Application& host) { return Host::MoveElements(host, elements, by); });
     }
     if (action == "wall end") {
         value.RefuseUnknownMembers({"wall", "to"});
-        const API_Guid wall = ElementOf(value.At("wall"), project);
+        const API_Guid wall = ElementGuidOf(value.At("wall"));
         const API_Coord to = CoordOf(value.At("to"));
-        return Edit("wall end", [wall, to](Host::Application& host) { return Host::SetWallEnd(host, wall, to); });
+        return Edit("wall end", {wall},
+                    [wall, to](Host::Application& host) { return Host::SetWallEnd(host, wall, to); });
     }
     if (action == "slab level") {
         value.RefuseUnknownMembers({"slab", "to"});
-        const API_Guid slab = ElementOf(value.At("slab"), project);
+        const API_Guid slab = ElementGuidOf(value.At("slab"));
         const double to = value.At("to").Number();
-        return Edit("slab level", [slab, to](Host::Application& host) { return Host::SetSlabLevel(host, slab, to); });
+        return Edit("slab level", {slab},
+                    [slab, to](Host::Application& host) { return Host::SetSlabLevel(host, slab, to); });
     }
     if (action == "slab polygon") {
         value.RefuseUnknownMembers({"slab", "polygon"});
-        const API_Guid slab = ElementOf(value.At("slab"), project);
+        const API_Guid slab = ElementGuidOf(value.At("slab"));
         const Model::Polygon polygon = Model::PolygonFromJson(value.At("polygon"));
-        return Edit("slab polygon",
+        return Edit("slab polygon", {slab},
                     [slab, polygon](Host::Application& host) { return Host::SetSlabPolygon(host, slab, polygon); });
     }
     if (action == "add window") {
         value.RefuseUnknownMembers({"wall", "position", "sill", "width", "height"});
-        const API_Guid wall = ElementOf(value.At("wall"), project);
+        const API_Guid wall = ElementGuidOf(value.At("wall"));
         Model::Opening window;
         window.position = value.At("position").Number();
         window.sill = value.At("sill").Number();
         window.width = value.At("width").Number();
         window.height = value.At("height").Number();
-        return Edit("add window", [wall, window](Host::Application& host) {
+        return Edit("add window", {wall}, [wall, window](Host::Application& host) {
             const API_Guid added = Host::AddWindow(host, wall, window);
             if (added != APINULLGuid)
                 Host::Runtime::Get().journal.Record("model", "window " + GuidText(added) + " added");
@@ -168,11 +154,12 @@ std::optional<SessionStep> EditStepOf(std::string_view action, const JsonField& 
         });
     }
     if (action == "delete") {
-        const std::vector<API_Guid> elements = ElementsOf(value, project);
-        return Edit("delete", [elements](Host::Application& host) { return Host::DeleteElements(host, elements); });
+        const std::vector<API_Guid> elements = ElementGuidsOf(value, "deleted");
+        return Edit("delete", elements,
+                    [elements](Host::Application& host) { return Host::DeleteElements(host, elements); });
     }
     if (action == "print parameters")
-        return PrintParameters(value, project);
+        return PrintParameters(value);
     return std::nullopt;
 }
 

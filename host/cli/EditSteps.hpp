@@ -9,9 +9,10 @@
 // - {"delete": [GUID, ...]}
 // - {"print parameters": {"element": GUID, "names": ["et_coords", ...]}}, or with "linked from": GUID
 //   the parameters of every element linked from that one
-// An edit the host refuses (the element on a locked layer, or of another type, or a coordinate,
-// length or vector beyond the model's range of 100 km either way, or an arc of a full turn) is printed
-// as unanswered.
+// An element named twice in one step refuses the session. An element that does not exist when the
+// step is played, and an edit the host refuses (the element on a locked layer, or of another type, or
+// a coordinate, length or vector beyond the model's range of 100 km either way, or an arc of a full
+// turn), are printed as unanswered, with nothing changed.
 
 #include <optional>
 #include <string_view>
@@ -22,7 +23,6 @@
 namespace HostSim {
 
 // The step of this action, or none when the action is not one of these.
-std::optional<SessionStep> EditStepOf(std::string_view action, const Model::JsonField& value,
-                                      const Model::Project& project);
+std::optional<SessionStep> EditStepOf(std::string_view action, const Model::JsonField& value);
 
 }  // namespace HostSim

@@ -6,11 +6,11 @@
 
 #include "EditSteps.hpp"
 #include "FileDisplay.hpp"
-#include "GS/Guid.hpp"
 #include "Host/CodePage.hpp"
 #include "Host/PaletteUser.hpp"
 #include "HostApp/PaletteMessages.hpp"
 #include "Model/JsonField.hpp"
+#include "NamedElements.hpp"
 #include "PreferenceStore.hpp"
 #include "ProjectDisplay.hpp"
 
@@ -108,30 +108,12 @@ Host::Answer AnswerOf(const JsonField& answer)
     answer.Refuse("an answer needs dialog, point, file or settings");
 }
 
-std::string GuidText(const API_Guid& guid) { return GS::Guid(guid).ToUniString().ToUtf8(); }
-
-// The elements in selection order, none twice. Whether they exist is asked when the step is played,
-// since an earlier step may have placed them.
+// The elements in selection order, none twice; whether they exist is asked when the step is played.
 SessionStep SelectStepOf(const JsonField& guids)
 {
-    std::vector<API_Guid> elements;
-    for (const JsonField& node : guids.Elements()) {
-        const auto guid = GS::Guid::FromText(node.Text());
-        if (!guid)
-            node.Refuse("not an element GUID");
-        const API_Guid element = guid->ToAPIGuid();
-        if (std::find(elements.begin(), elements.end(), element) != elements.end())
-            node.Refuse("the element is selected twice");
-        elements.push_back(element);
-    }
-    return [elements = std::move(elements)](Host::Application& host) {
-        for (const API_Guid& element : elements) {
-            if (host.Project().FindElement(element) == nullptr) {
-                Host::Runtime::Get().journal.Record("unanswered", "no element " + GuidText(element) + " to select");
-                return;
-            }
-        }
-        host.Select(elements);
+    return [elements = ElementGuidsOf(guids, "selected")](Host::Application& host) {
+        if (ElementsExist(host.Project(), elements, "to select"))
+            host.Select(elements);
     };
 }
 
@@ -266,7 +248,7 @@ Host::CodePage CodePageOf(const JsonField& node)
     node.Refuse("not a code page: \"UTF-8\", \"Windows-1252\" or \"Windows-1250\"");
 }
 
-SessionStep StepOf(const JsonField& step, const Model::Project& project)
+SessionStep StepOf(const JsonField& step)
 {
     const auto members = step.Members();
     if (members.size() != 1)
@@ -312,7 +294,7 @@ SessionStep StepOf(const JsonField& step, const Model::Project& project)
             value.Refuse("true prints the detail drawings");
         return [](Host::Application& host) { ShowDetailDrawings(host.Project()); };
     }
-    if (auto edit = EditStepOf(action, value, project))
+    if (auto edit = EditStepOf(action, value))
         return std::move(*edit);
     if (action == "code page") {
         const Host::CodePage page = CodePageOf(value);
@@ -323,7 +305,7 @@ SessionStep StepOf(const JsonField& step, const Model::Project& project)
 
 }  // namespace
 
-std::vector<SessionStep> ReadSessionFile(const std::filesystem::path& file, const Model::Project& project)
+std::vector<SessionStep> ReadSessionFile(const std::filesystem::path& file)
 {
     try {
         const nlohmann::json document = Model::ReadJsonFile(file);
@@ -331,7 +313,7 @@ std::vector<SessionStep> ReadSessionFile(const std::filesystem::path& file, cons
         root.RefuseUnknownMembers({"steps"});
         std::vector<SessionStep> steps;
         for (const JsonField& step : root.At("steps").Elements())
-            steps.push_back(StepOf(step, project));
+            steps.push_back(StepOf(step));
         return steps;
     } catch (const Model::JsonValueError& error) {
         throw Model::RefusedFile(file, error);

@@ -29,7 +29,7 @@ constexpr int kRefused = 2;
 int Run(const HostSim::RunOptions& options, HostSim::JournalPrinter& printer)
 {
     Model::Project project = options.project ? Model::LoadProject(*options.project) : Model::Project::Empty();
-    const std::vector<HostSim::SessionStep> steps = HostSim::ReadSessionFile(options.session, project);
+    const std::vector<HostSim::SessionStep> steps = HostSim::ReadSessionFile(options.session);
 
     const Host::FreshFolder temporaryFolder("hostsim-");
     Host::Application host;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "ACAPI.hpp"
@@ -221,6 +223,69 @@ TEST_F(ElementWrites, CreateIsRefusedOnLockedOrUnknownLayersForUnknownPartsAndBe
         EXPECT_EQ(element.header.guid, APINULLGuid) << c.name;
     }
     EXPECT_EQ(host_.Project().elements.size(), elementsBefore);
+}
+
+// Every service that writes an object's parameters refuses a number that is not finite, wherever it
+// stands, and changes nothing: a project holds only what it can save.
+TEST_F(ElementWrites, ParameterWritesRefuseANumberThatIsNotFiniteAndChangeNothing)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        const char* parameter;
+        double value;  // the number, or the last of the array's three
+    };
+    const Case cases[] = {
+        {"not a number", "nPieces", std::numeric_limits<double>::quiet_NaN()},
+        {"infinity", "nPieces", kInfinity},
+        {"minus infinity in an array", "ironData", -kInfinity},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const API_Guid rebar =
+            Rebar({.at = {1.0, 2.0},
+                   .parameters = {{"nPieces", 2.0}, {"ironData", Model::NumberArray{1, 3, {1.0, 2.0, 3.0}}}}});
+        const Model::ParameterList before = host_.Project().ParametersOf(project_.Element(rebar));
+        MemoOwner memo(rebar, APIMemoMask_AddPars);
+        API_AddParType& record = *Parameters::Find(memo.Memo().params, c.parameter);
+        if (std::string_view(c.parameter) == "ironData") {
+            const double values[] = {1.0, 2.0, c.value};
+            ASSERT_EQ(Parameters::WriteNumbers(record, 1, 3, values), NoError);
+        } else {
+            Parameters::WriteNumber(record, c.value);
+        }
+
+        API_Elem_Head head{};
+        head.guid = rebar;
+        API_Element moved = RecordOf(rebar);
+        EXPECT_EQ(ACAPI_Element_ChangeParameters(&head, 1, &moved, &memo.Memo(), nullptr), APIERR_BADPARS);
+        moved.object.pos = {5.0, 6.0};
+        EXPECT_EQ(ACAPI_Element_Change(&moved, nullptr, &memo.Memo(), APIMemoMask_AddPars, false), APIERR_BADPARS);
+        EXPECT_EQ(project_.Element(rebar).object.position.x, 1.0) << "the record's fields were not taken either";
+        EXPECT_EQ(host_.Project().ParametersOf(project_.Element(rebar)), before);
+
+        const std::size_t elements = host_.Project().elements.size();
+        API_Element created = RecordOf(rebar);
+        created.header.guid = APINULLGuid;
+        EXPECT_EQ(ACAPI_Element_Create(&created, &memo.Memo()), APIERR_BADPARS);
+        EXPECT_EQ(host_.Project().elements.size(), elements);
+        EXPECT_EQ(created.header.guid, APINULLGuid);
+
+        const Model::PlacedObject tool = host_.Project().objectDefaults.object;
+        EXPECT_EQ(ACAPI_Element_ChangeDefaults(&created, &memo.Memo(), nullptr), APIERR_BADPARS);
+        EXPECT_EQ(host_.Project().objectDefaults.object.libraryPart, tool.libraryPart);
+        EXPECT_EQ(host_.Project().objectDefaults.object.parameters, tool.parameters);
+        EXPECT_EQ(ModelNotes(), std::vector<std::string>{}) << "nothing changed";
+    }
+
+    // A number in a field that is not its parameter's form is never taken, so it is no refusal.
+    const API_Guid rebar = Rebar();
+    MemoOwner memo(rebar, APIMemoMask_AddPars);
+    Parameters::Find(memo.Memo().params, "ironData")->value.real = kInfinity;
+    Parameters::Find(memo.Memo().params, "strIronID")->value.real = std::nan("");
+    API_Elem_Head head{};
+    head.guid = rebar;
+    EXPECT_EQ(ACAPI_Element_ChangeParameters(&head, 1, nullptr, &memo.Memo(), nullptr), NoError);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "HostSimRun.hpp"
-#include "Model/ProjectFile.hpp"
 #include "SessionFile.hpp"
 
 namespace {
@@ -41,13 +40,12 @@ TEST(SessionFile, RefusesAFieldOfNoObjectWithItsPath)
         {(R"({"print parameters": {"element": )" + wall + R"(, "names": [], "name": "x"}})"),
          "/steps/0/print parameters/name: \"x\""},
     };
-    const Model::Project project = Model::LoadProject(Tests::ExampleProject());
     const Tests::TempFolder folder;
     const std::filesystem::path file = folder.Path() / "session.json";
     for (const auto& [step, refused] : cases) {
         std::ofstream(file, std::ios::trunc) << R"({"steps": [)" << step << "]}";
         try {
-            HostSim::ReadSessionFile(file, project);
+            HostSim::ReadSessionFile(file);
             ADD_FAILURE() << "refused: " << step;
         } catch (const Model::RefusedFile& error) {
             EXPECT_EQ(error.what(), file.string() + ": " + refused + ": not a field of this object") << step;

@@ -1,5 +1,5 @@
-// hostsim's steps played as a user plays them: the host's undo and redo, a selection of an element an
-// earlier step placed, every journal line with --verbose, and the add-on's pictures kept.
+// hostsim's steps played as a user plays them: the host's undo and redo, a selection and edits of an
+// element an earlier step placed, every journal line with --verbose, and the add-on's pictures kept.
 
 #include <gtest/gtest.h>
 
@@ -61,20 +61,49 @@ TEST(HostSimSteps, UndoesAsManyStepsAsItCanAndSaysWhenNoneIsLeft)
               (std::vector<std::string>{"undo: step \"Move\"", "undo: undid step \"Move\"", "unanswered: nothing to undo"}));
 }
 
+constexpr const char* kAddWindow =
+    R"({"add window": {"wall": "7A3E1B20-0000-4000-8000-000000000401", "position": 2, "sill": 0.9, "width": 1.2, "height": 1.2}})";
+
+// The GUID of the window that kAddWindow adds as a session's first step. A user learns it from a first
+// run, which every later run gives it again.
+std::string AddedWindow(const Tests::TempFolder& folder)
+{
+    const Tests::ProcessResult run =
+        Tests::RunHostSim(folder, ExampleProjectText(), std::string(R"({"steps": [)") + kAddWindow + "]}");
+    std::smatch added;
+    if (!std::regex_search(run.out, added, std::regex("model: window ([0-9A-F-]+) added"))) {
+        ADD_FAILURE() << "no window added: " << run.out;
+        return {};
+    }
+    return added[1].str();
+}
+
 TEST(HostSimSteps, SelectsAnElementThatAnEarlierStepPlaced)
 {
-    const std::string addWindow =
-        R"({"add window": {"wall": "7A3E1B20-0000-4000-8000-000000000401", "position": 2, "sill": 0.9, "width": 1.2, "height": 1.2}})";
     const Tests::TempFolder folder;
-    // A user learns the new window's GUID from a first run, which a second run gives it again.
-    const Tests::ProcessResult first =
-        Tests::RunHostSim(folder, ExampleProjectText(), R"({"steps": [)" + addWindow + "]}");
-    std::smatch added;
-    ASSERT_TRUE(std::regex_search(first.out, added, std::regex("model: window ([0-9A-F-]+) added"))) << first.out;
+    const std::string window = AddedWindow(folder);
+    const Tests::ProcessResult run = Tests::RunHostSim(
+        folder, ExampleProjectText(), std::string(R"({"steps": [)") + kAddWindow + R"(, {"select": [")" + window + R"("]}]})");
+    EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+}
 
-    const Tests::ProcessResult second = Tests::RunHostSim(
-        folder, ExampleProjectText(), R"({"steps": [)" + addWindow + R"(, {"select": [")" + added[1].str() + R"("]}]})");
-    EXPECT_EQ(second.exitStatus, 0) << second.out << second.err;
+// An edit step looks for its elements when it is played: one placed by an earlier step is there, one
+// deleted by an earlier step is not, and the edit that names it changes nothing.
+TEST(HostSimSteps, EditsAnElementThatAnEarlierStepPlacedAndNoneThatIsGoneBy)
+{
+    const Tests::TempFolder folder;
+    const std::string window = AddedWindow(folder);
+    const Tests::ProcessResult run = Tests::RunHostSim(folder, ExampleProjectText(),
+                                                       std::string(R"({"steps": [)") + kAddWindow + R"(,
+        {"delete": [")" + window + R"("]},
+        {"move": {"elements": [")" + kMovedRebar + R"(", ")" + window + R"("], "by": [0, 0.5]}},
+        {"menu": 32511}, {"show objects": "rf_rebar"}]})");
+    EXPECT_EQ(run.exitStatus, 1) << run.out << run.err;
+    EXPECT_EQ(LinesMatching(run.out, std::regex(kMovedRebar + std::string(" at|^(undo|unanswered): "))),
+              (std::vector<std::string>{"undo: step \"Window\"", "undo: step \"Delete\"",
+                                        "unanswered: no element " + window + " for the edit: move",
+                                        std::string("object: rf_rebar ") + kMovedRebar +
+                                            " at (20.2, 0.3), level 0.05, layer 3, ID \"\""}));
 }
 
 TEST(HostSimSteps, VerbosePrintsEachLineRepeatedPerElement)

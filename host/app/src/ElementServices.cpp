@@ -78,14 +78,16 @@ void TakeRecord(const API_Element& record, const API_Element* mask, Model::Eleme
 }
 
 // Takes the memo parts the mask chooses into the object. With withDel, a chosen part the memo does
-// not hold is deleted.
-void TakeMemo(const API_ElementMemo* memo, UInt64 memoMask, bool withDel, const Model::Project& project,
+// not hold is deleted. False, with the parameters as they were, when a number they would take is not
+// finite.
+bool TakeMemo(const API_ElementMemo* memo, UInt64 memoMask, bool withDel, const Model::Project& project,
               Model::Element& element)
 {
     if ((memoMask & APIMemoMask_AddPars) != 0) {
         if (memo != nullptr && memo->params != nullptr) {
             project.CompleteParameters(element);
-            ReadParameterHandle(memo->params, element.object.parameters);
+            if (!ReadParameterHandle(memo->params, element.object.parameters))
+                return false;
         } else if (withDel) {
             element.object.parameters.clear();
         }
@@ -96,6 +98,7 @@ void TakeMemo(const API_ElementMemo* memo, UInt64 memoMask, bool withDel, const 
         else if (withDel)
             element.elementId.clear();
     }
+    return true;
 }
 
 API_ObjectType ObjectRecordOf(const Model::PlacedObject& object)
@@ -169,7 +172,7 @@ GSErrCode DisposeElemMemoHdls(UInt64 context, API_ElementMemo* memo)
 }
 
 // The element record and the mask are not looked at: a parameter change writes the parameter list
-// whatever the mask says.
+// whatever the mask says. An object whose list would take a number that is not finite keeps its list.
 GSErrCode ElementChangeParameters(UInt64 context, const API_Elem_Head* heads, Int32 count, const API_Element*,
                                   const API_ElementMemo* memo, const API_Element*)
 {
@@ -190,7 +193,10 @@ GSErrCode ElementChangeParameters(UInt64 context, const API_Elem_Head* heads, In
             continue;
         }
         host.Project().CompleteParameters(*element);
-        ReadParameterHandle(memo->params, element->object.parameters);
+        if (!ReadParameterHandle(memo->params, element->object.parameters)) {
+            result = APIERR_BADPARS;
+            continue;
+        }
         NoteElementChange(host, "parameters of", element->head.guid, "changed");
         if (const GSErrCode scriptError = RunPartScript(host, *element))
             result = scriptError;
@@ -223,10 +229,14 @@ GSErrCode ElementChange(UInt64 context, API_Element* element, const API_Element*
     if (!PlacesInModelRange(*element, mask))
         return APIERR_BADPARS;
 
-    TakeRecord(*element, mask, *target);
+    // Made on a copy, so that a memo refused leaves the element as it was.
+    Model::Element changed = *target;
+    TakeRecord(*element, mask, changed);
     if (part != nullptr)
-        target->object.libraryPart = part->uniqueId;
-    TakeMemo(memo, memoMask, withDel, project, *target);
+        changed.object.libraryPart = part->uniqueId;
+    if (!TakeMemo(memo, memoMask, withDel, project, changed))
+        return APIERR_BADPARS;
+    *target = std::move(changed);
     NoteElementChange(host, "element", target->head.guid, "changed");
     return RunPartScript(host, *target);
 }
@@ -277,7 +287,8 @@ GSErrCode ElementCreate(UInt64 context, API_Element* element, const API_ElementM
     created.database = project.currentDatabase;
     TakeRecord(*element, nullptr, created);
     created.object.libraryPart = part->uniqueId;
-    TakeMemo(memo, APIMemoMask_All, false, project, created);
+    if (!TakeMemo(memo, APIMemoMask_All, false, project, created))
+        return APIERR_BADPARS;
     Model::Element& placed = host.AddElement(std::move(created));
     element->header.guid = placed.head.guid;
     NoteElementChange(host, "element", placed.head.guid, "created");

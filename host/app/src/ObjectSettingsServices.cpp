@@ -118,7 +118,8 @@ GSErrCode ElementChangeDefaults(UInt64 context, API_Element* element, API_Elemen
         Model::Element tool;
         tool.object = changed;
         changed.parameters = project.ParametersOf(tool);
-        ReadParameterHandle(memo->params, changed.parameters);
+        if (!ReadParameterHandle(memo->params, changed.parameters))
+            return APIERR_BADPARS;
     }
     project.objectDefaults.object = std::move(changed);
     return NoError;

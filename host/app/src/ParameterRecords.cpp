@@ -1,10 +1,13 @@
 #include "ParameterRecords.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "GS/Memory.hpp"
 
@@ -115,6 +118,28 @@ std::optional<Model::TextArray> TextsOf(const API_AddParType& record)
     return array;
 }
 
+// The record's value in the form of the parameter's value; none when it does not fit that form.
+std::optional<Model::ParameterValue> ValueInFormOf(const API_AddParType& record, const Model::ParameterValue& form)
+{
+    if (std::holds_alternative<double>(form))
+        return record.value.real;
+    if (std::holds_alternative<std::u16string>(form))
+        return InlineText(record.value.uStr);
+    if (std::holds_alternative<Model::NumberArray>(form))
+        return NumbersOf(record);
+    return TextsOf(record);
+}
+
+bool HoldsFiniteNumbers(const Model::ParameterValue& value)
+{
+    const auto isFinite = [](double number) { return std::isfinite(number); };
+    if (const auto* number = std::get_if<double>(&value))
+        return isFinite(*number);
+    if (const auto* numbers = std::get_if<Model::NumberArray>(&value))
+        return std::all_of(numbers->values.begin(), numbers->values.end(), isFinite);
+    return true;
+}
+
 std::string_view NameOf(const API_AddParType& record)
 {
     const char* nameEnd = std::find(std::begin(record.name), std::end(record.name), '\0');
@@ -190,13 +215,15 @@ void DisposeParameterHandle(API_AddParType*** handle)
     *handle = nullptr;
 }
 
-void ReadParameterHandle(API_AddParType* const* handle, Model::ParameterList& parameters)
+bool ReadParameterHandle(API_AddParType* const* handle, Model::ParameterList& parameters)
 {
     // A handle usually holds the list's records in the list's order. While every record so far had
     // its parameter's name, the next one is the first of its name (the list's names are distinct);
     // from the first that does not, records are looked up by name.
     const std::size_t count = RecordCount(handle);
     std::optional<std::unordered_map<std::string_view, const API_AddParType*>> byName;
+    std::vector<std::pair<Model::Parameter*, Model::ParameterValue>> taken;
+    taken.reserve(parameters.size());
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         Model::Parameter& parameter = parameters[i];
         if (!byName && (i >= count || NameOf((*handle)[i]) != parameter.name))
@@ -208,17 +235,14 @@ void ReadParameterHandle(API_AddParType* const* handle, Model::ParameterList& pa
                 continue;
             record = found->second;
         }
-        if (std::holds_alternative<double>(parameter.value)) {
-            parameter.value = record->value.real;
-        } else if (std::holds_alternative<std::u16string>(parameter.value)) {
-            parameter.value = InlineText(record->value.uStr);
-        } else if (std::holds_alternative<Model::NumberArray>(parameter.value)) {
-            if (auto numbers = NumbersOf(*record))
-                parameter.value = std::move(*numbers);
-        } else if (auto texts = TextsOf(*record)) {
-            parameter.value = std::move(*texts);
-        }
+        if (auto value = ValueInFormOf(*record, parameter.value))
+            taken.emplace_back(&parameter, std::move(*value));
     }
+    if (!std::all_of(taken.begin(), taken.end(), [](const auto& value) { return HoldsFiniteNumbers(value.second); }))
+        return false;
+    for (auto& [parameter, value] : taken)
+        parameter->value = std::move(value);
+    return true;
 }
 
 }  // namespace Host

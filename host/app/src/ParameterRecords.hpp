@@ -21,7 +21,8 @@ API_AddParType** NewParameterHandle(const Model::ParameterList& parameters);
 void DisposeParameterHandle(API_AddParType*** handle);
 // Takes into the parameters the value of every record with the same name, read in the parameter's
 // form. A record whose value does not fit that form (an array whose size disagrees with its handle)
-// leaves the parameter as it was.
-void ReadParameterHandle(API_AddParType* const* handle, Model::ParameterList& parameters);
+// leaves the parameter as it was. Answers false, with every parameter as it was, when a number it
+// would take is not finite: the project keeps only values it can save.
+[[nodiscard]] bool ReadParameterHandle(API_AddParType* const* handle, Model::ParameterList& parameters);
 
 }  // namespace Host
