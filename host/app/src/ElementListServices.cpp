@@ -63,6 +63,17 @@ GSErrCode GetParameterTexts(UInt64 context, const char* parameterName, API_ElemF
     return NoError;
 }
 
+GSErrCode IndexParameterTexts(UInt64 context, const char* parameterName)
+{
+    if (const GSErrCode error = EnterService("ACAPI_Element_IndexParameterTexts", context))
+        return error;
+    if (parameterName == nullptr)
+        return APIERR_BADPARS;
+    Application& host = Application::Current();
+    host.Index().Follow(host.Project(), parameterName);
+    return NoError;
+}
+
 GSErrCode ParameterTextHeld(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
                             const GS::UniString* text, bool* held)
 {
@@ -97,6 +108,7 @@ void InstallElementListServices(API_HostFunctionTable& table)
     table.elementGetElemList = GetElemList;
     table.elementFilter = ElementFilter;
     table.elementGetParameterTexts = GetParameterTexts;
+    table.elementIndexParameterTexts = IndexParameterTexts;
     table.elementParameterTextHeld = ParameterTextHeld;
 }
 

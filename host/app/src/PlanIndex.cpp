@@ -99,6 +99,23 @@ void PlanIndex::Reset()
         counts.clear();
 }
 
+void PlanIndex::Rebuild(const Model::Project& project)
+{
+    Reset();
+    BringUpToDate(project);
+}
+
+void PlanIndex::Follow(const Model::Project& project, const std::string& parameter)
+{
+    TextCountsOf(project, parameter);
+}
+
+void PlanIndex::Appended(const Model::Project& project, const Model::Element& element)
+{
+    if (built_)
+        Index(project, element);
+}
+
 void PlanIndex::BringUpToDate(const Model::Project& project)
 {
     if (built_) {

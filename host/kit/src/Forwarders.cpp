@@ -126,6 +126,11 @@ GSErrCode ACAPI_Element_GetParameterTexts(const char* parameterName, API_ElemFil
     return Forward<&API_HostFunctionTable::elementGetParameterTexts>(parameterName, filterBits, texts);
 }
 
+GSErrCode ACAPI_Element_IndexParameterTexts(const char* parameterName)
+{
+    return Forward<&API_HostFunctionTable::elementIndexParameterTexts>(parameterName);
+}
+
 GSErrCode ACAPI_Element_ParameterTextHeld(const char* parameterName, API_ElemFilterFlags filterBits,
                                           const GS::UniString* text, bool* held)
 {

@@ -192,7 +192,10 @@ struct API_HostFunctionTable {
     GSErrCode (*elementGetParameterTexts)(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
                                           GS::Array<GS::UniString>* texts);
 
-    // From version 3: one text asked of the host's index.
+    // From version 3: the texts of the host's index followed from the start, and asked one at a time.
+    // Has the host's index keep the texts of the text parameter of that name from now on, in every
+    // project the host opens, so that no question about them waits for the index to read them.
+    GSErrCode (*elementIndexParameterTexts)(UInt64 context, const char* parameterName);
     // Whether an object of the current database passing the filter holds the text in the text
     // parameter of that name, as the object's memo gives it, into the caller's flag. Answered from the
     // host's index, in a time that grows with neither the objects nor the texts they hold.
@@ -201,7 +204,7 @@ struct API_HostFunctionTable {
 };
 
 // The table's layout, pinned: an entry moved, inserted or retyped to another size fails to compile here.
-static_assert(sizeof(API_HostFunctionTable) == 400);
+static_assert(sizeof(API_HostFunctionTable) == 408);
 static_assert(offsetof(API_HostFunctionTable, size) == 4);
 static_assert(offsetof(API_HostFunctionTable, keepInMemory) == 8);
 static_assert(offsetof(API_HostFunctionTable, getOwnLocation) == 16);
@@ -251,4 +254,5 @@ static_assert(offsetof(API_HostFunctionTable, elementGetLinks) == 360);
 static_assert(offsetof(API_HostFunctionTable, elementAttachObserver) == 368);
 static_assert(offsetof(API_HostFunctionTable, notifyGetPreviousElement) == 376);
 static_assert(offsetof(API_HostFunctionTable, elementGetParameterTexts) == 384);
-static_assert(offsetof(API_HostFunctionTable, elementParameterTextHeld) == 392);
+static_assert(offsetof(API_HostFunctionTable, elementIndexParameterTexts) == 392);
+static_assert(offsetof(API_HostFunctionTable, elementParameterTextHeld) == 400);

@@ -4,11 +4,11 @@
 // plan (a grid of cells), and, for each parameter name asked about, how many objects of each
 // database, story and layer hold each text.
 //
-// The index follows the project through the host's own changes: the application tells it of every
-// element a service is about to change, adds or takes out, and brings it up to date before it answers.
-// A change made past the services (a test building its project, an undo played on it) is told with
-// Changed or Reset; elements appended past them at the end of the project's are noticed, and so is
-// any other change of their count.
+// The index follows the project through the host's own changes: it is built when the project opens,
+// hears of every element the project appends, and the application tells it of every element a service
+// is about to change or takes out; it brings itself up to date before it answers. A change made past
+// the services (an undo played on the project) is told with Changed or Reset; any other change of the
+// elements' count is noticed.
 
 #include <cstdint>
 #include <map>
@@ -24,9 +24,15 @@
 
 namespace Host {
 
-class PlanIndex {
+class PlanIndex final : public Model::ElementsListener {
 public:
-    // The element with the GUID is about to change, was just added, or is about to be taken out.
+    // Indexes the project's elements now, as the host does when it opens a project.
+    void Rebuild(const Model::Project& project);
+    // The texts of the parameter of that name join the index now, and stay in it for every project.
+    void Follow(const Model::Project& project, const std::string& parameter);
+    void Appended(const Model::Project& project, const Model::Element& element) override;
+    // The element with the GUID is about to change, was just added by a service, or is about to be
+    // taken out.
     void Changed(const API_Guid& guid);
     // Anything may have changed: the index builds itself again when next asked.
     void Reset();
