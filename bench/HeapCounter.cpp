@@ -36,7 +36,9 @@ void Release(void* memory)
     if (memory == nullptr)
         return;
     unsigned char* block = static_cast<unsigned char*>(memory) - kHeader;
-    g_held -= *reinterpret_cast<std::size_t*>(block);
+    // Most blocks were not counted; they leave the shared count alone.
+    if (const std::size_t counted = *reinterpret_cast<std::size_t*>(block); counted != 0)
+        g_held -= counted;
     std::free(block);
 }
 

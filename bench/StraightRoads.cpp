@@ -31,11 +31,11 @@ std::u16string Numbered(std::u16string prefix, std::size_t number)
 
 std::size_t StraightWallSide(const Model::Project& project, const API_Guid& wallGuid)
 {
-    const Model::Wall& wall = project.FindElement(wallGuid)->wall;
+    const Model::Wall& wall = *project.FindElement(wallGuid)->wall;
     const double length = std::hypot(wall.end.x - wall.begin.x, wall.end.y - wall.begin.y);
     ClipperLib::Paths openings;
     for (const API_Guid& window : wall.windows) {
-        const Model::Opening& opening = project.FindElement(window)->opening;
+        const Model::Opening& opening = *project.FindElement(window)->opening;
         openings.push_back(Rectangle(opening.position - opening.width / 2, opening.sill,
                                      opening.position + opening.width / 2, opening.sill + opening.height));
     }

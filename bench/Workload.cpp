@@ -3,6 +3,12 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "GS/Guid.hpp"
+#include "Host/CodePage.hpp"
+#include "HostApp/StandInScripts.hpp"
+#include "Model/LibraryContainer.hpp"
 
 namespace Bench {
 namespace {
@@ -34,24 +40,49 @@ std::string IdOf(const Workload& workload, int rebar, int shape)
     return "";
 }
 
-// Shape lengths that are sums of powers of two, so that every total is exact.
-json RebarOf(const Workload& workload, int rebar, int layer)
+// One rebar of the workload. Shape lengths are sums of powers of two, so that every total is exact.
+struct Rebar {
+    std::string guid;
+    int layer = 1;
+    API_Coord position;
+    double a = 1.0;
+    double b = 1.0;
+    std::string id;
+    double diameter = 0.0;
+    double first = 0.0;
+    double second = 0.0;
+};
+
+Rebar RebarAt(const Workload& workload, int rebar)
 {
     const int shape = rebar % workload.shapes;
     const double diameter = kDiameters[shape % 4];
     const double first = 1.0 + 0.25 * (shape % 64);
     const double second = 0.5 + 0.125 * (shape / 64);
+    return {GuidOf(rebar),
+            workload.lockedLayer && rebar % 2 == 1 ? 2 : 1,
+            {0.25 * (rebar % 200), 0.25 * (rebar / 200)},
+            first + second,
+            diameter / 1000.0,
+            IdOf(workload, rebar, shape),
+            diameter,
+            first,
+            second};
+}
+
+json RebarOf(const Rebar& rebar)
+{
     return {{"type", 6},
-            {"guid", GuidOf(rebar)},
-            {"layer", layer},
+            {"guid", rebar.guid},
+            {"layer", rebar.layer},
             {"part", kRebarPart},
-            {"position", {0.25 * (rebar % 200), 0.25 * (rebar / 200)}},
-            {"a", first + second},
-            {"b", diameter / 1000.0},
+            {"position", {rebar.position.x, rebar.position.y}},
+            {"a", rebar.a},
+            {"b", rebar.b},
             {"parameters",
-             {{"strIronID", IdOf(workload, rebar, shape)},
-              {"ironType", {{2, 1, 2, diameter}}},
-              {"ironData", {{first, second}}}}}};
+             {{"strIronID", rebar.id},
+              {"ironType", {{2, 1, 2, rebar.diameter}}},
+              {"ironData", {{rebar.first, rebar.second}}}}}};
 }
 
 }  // namespace
@@ -63,13 +94,41 @@ void WriteProject(const Workload& workload, const std::filesystem::path& file)
         layers.push_back({{"index", 2}, {"name", "Rebars"}, {"flags", 2}});
     json elements = json::array();
     for (int rebar = 0; rebar < workload.rebars; ++rebar)
-        elements.push_back(RebarOf(workload, rebar, workload.lockedLayer && rebar % 2 == 1 ? 2 : 1));
+        elements.push_back(RebarOf(RebarAt(workload, rebar)));
     const json project = {
         {"layers", layers},
         {"stories", {{{"index", 0}, {"name", "Ground floor"}, {"level", 0.0}}}},
         {"databases", {{{"type", 1}, {"id", "7A3E1B20-0000-4000-8000-000000000001"}, {"name", "Floor plan"}}}},
         {"elements", elements}};
     std::ofstream(file) << project.dump();
+}
+
+Model::Project ListedProject(const Workload& workload, const std::filesystem::path& library)
+{
+    Model::Project project = Model::Project::Empty();
+    if (workload.lockedLayer)
+        project.layers.push_back({2, "Rebars", Model::kLayerLocked});
+    project.libraries.push_back(Model::LoadLibraryContainer(library));
+    project.elements.reserve(static_cast<std::size_t>(workload.rebars));
+    for (int serial = 0; serial < workload.rebars; ++serial) {
+        const Rebar rebar = RebarAt(workload, serial);
+        Model::Element element;
+        element.head = {API_ObjectID, GS::Guid::FromText(rebar.guid)->ToAPIGuid(), static_cast<Int16>(rebar.layer), 0, {}};
+        element.database = project.currentDatabase;
+        element.elementId = Host::FromUtf8(rebar.id);
+        element.object.libraryPart = kRebarPart;
+        element.object.position = rebar.position;
+        element.object.a = rebar.a;
+        element.object.b = rebar.b;
+        element.object.parameters = {{"strIronID", Host::FromUtf8(rebar.id)},
+                                     {"ironType", Model::NumberArray{1, 4, {2, 1, 2, rebar.diameter}}},
+                                     {"ironData", Model::NumberArray{1, 2, {rebar.first, rebar.second}}}};
+        project.CompleteParameters(element);
+        if (Host::BarScript(element.object) != NoError)
+            throw std::runtime_error("the rebar script failed");
+        project.AddElement(std::move(element));
+    }
+    return project;
 }
 
 }  // namespace Bench

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Model/Project.hpp"
+
 namespace Bench {
 
 enum class IdMode {
@@ -15,7 +17,7 @@ enum class IdMode {
 };
 
 struct Workload {
-    std::string name;
+    std::string road;  // what its rebars are like; a road is measured at several sizes
     int rebars = 0;
     int shapes = 0;
     IdMode ids = IdMode::FewPerShape;
@@ -24,5 +26,8 @@ struct Workload {
 
 // Writes the workload's project: its rebars of the shipped library's rf_rebar, one after another.
 void WriteProject(const Workload& workload, const std::filesystem::path& file);
+// The workload's project as the host holds it once the add-on has written its rebars: each with its
+// part's whole parameter list, the values its script computes among them.
+Model::Project ListedProject(const Workload& workload, const std::filesystem::path& library);
 
 }  // namespace Bench

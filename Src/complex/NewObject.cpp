@@ -1,10 +1,7 @@
 #include "complex/NewObject.hpp"
 
 #include "ACAPI.hpp"
-#include "frame/FeedbackGlyphs.hpp"
 #include "frame/MessageCatalogue.hpp"
-#include "frame/ResString.hpp"
-#include "frame/ResourceIds.hpp"
 
 Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position, NewObject& object)
 {
@@ -28,17 +25,4 @@ Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position,
     ReleaseParameters(object.memo.Memo().params);
     object.memo.Memo().params = defaults;
     return 0;
-}
-
-bool AskCuttingListPosition(API_Coord& position)
-{
-    bool rebuild = true;
-    ACAPI_Automate(AutomateCode::RBLD, &rebuild);
-    API_GetPointType point;
-    point.prompt = GS::UniString(GetResString(ResId::kMessages, MessageEntry::kClickToPlaceList), CC_Default);
-    point.feedback = DrawListFeedback;
-    if (ACAPI_Interface(InterfaceCode::IPOI, &point) != NoError)
-        return false;
-    position = {point.pos.x, point.pos.y};
-    return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A new object for the host, made from the object tool's defaults with a library part's own default
-// parameters; and the click that places a complex element's cutting list.
+// parameters.
 
 #include "api/ElementRecords.hpp"
 #include "frame/LibraryPartIds.hpp"
@@ -15,7 +15,3 @@ struct NewObject {
 // Fills the new object from the object tool's defaults with the part's own default parameters, on
 // the layer at the position, unrotated. Answers the message of what failed, or 0.
 Int16 PrepareNewObject(LibraryPart part, Int16 layer, const API_Coord& position, NewObject& object);
-
-// Rebuilds the window and asks the user to click the cutting list's place; false when the user
-// cancels.
-bool AskCuttingListPosition(API_Coord& position);

@@ -5,13 +5,13 @@
 
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
+#include "complex/ComplexCuttingList.hpp"
 #include "complex/ComplexElementBlocks.hpp"
 #include "complex/DetailDrawing.hpp"
 #include "complex/DetailNaming.hpp"
 #include "complex/NewObject.hpp"
 #include "complex/NormalizeGroupCoordinates.hpp"
 #include "complex/ObjectCreator.hpp"
-#include "frame/Layers.hpp"
 #include "frame/LibraryPartIds.hpp"
 #include "frame/MemoOwner.hpp"
 #include "frame/MessageCatalogue.hpp"
@@ -19,7 +19,6 @@
 #include "frame/ResString.hpp"
 #include "frame/ResourceIds.hpp"
 #include "frame/UndoableStep.hpp"
-#include "listing/CuttingListStage.hpp"
 #include "listing/ListingRun.hpp"
 #include "listing/PlacementManager.hpp"
 
@@ -54,26 +53,6 @@ private:
     NewObject& object_;
 };
 
-// The body of the undo step that places the element's cutting list: the list is created on its
-// layer, unlocked for the step when it is locked, and its script runs on the data. It answers 0
-// whatever failed; lockLost is set when the layer could not be locked again.
-class PlaceComplexCuttingList {
-public:
-    PlaceComplexCuttingList(NewObject& list, bool& lockLost) : list_(list), lockLost_(lockLost) {}
-
-    GSErrCode operator()() const
-    {
-        const LayerUnlockGuard unlocked(list_.element.header.layer, lockLost_);
-        if (ACAPI_Element_Create(&list_.element, &list_.memo.Memo()) == NoError)
-            RunListScript(list_.element, list_.memo);
-        return NoError;
-    }
-
-private:
-    NewObject& list_;
-    bool& lockLost_;
-};
-
 // The complex object at the clicked point on the layer, carrying its members' data. False when the
 // part or its defaults are missing (reported).
 bool PlaceComplexObject(const std::string& id, ComplexElementKind kind, Int16 layer, const API_Coord& position,
@@ -98,22 +77,14 @@ bool PlaceComplexObject(const std::string& id, ComplexElementKind kind, Int16 la
 bool PlaceCuttingList(const std::string& id, ComplexElementKind kind, Int16 layer, const IronGroups& groups,
                       const GS::UniString& undoName)
 {
-    API_Coord position;
-    if (!AskCuttingListPosition(position))
-        return true;
     NewObject list;
-    if (const Int16 message = PrepareNewObject(LibraryPart::List, layer, position, list)) {
-        ReportMessage(message);
-        return false;
-    }
+    if (const ListClick click = PrepareListAtClick(layer, list); click != ListClick::Prepared)
+        return click == ListClick::Cancelled;
     if (const GSErrCode error = WriteComplexListBlock(list.memo.Memo().params, id, kind, groups)) {
         ReportText(std::to_string(error).c_str());
         return true;
     }
-    bool lockLost = false;
-    RunUndoableStep(undoName, PlaceComplexCuttingList(list, lockLost));
-    if (lockLost)
-        ReportMessage(MessageEntry::kLockLost);
+    CreateComplexListAsStep(list, undoName);
     return true;
 }
 

@@ -41,6 +41,10 @@ public:
     // after a failed save was already reported; else the host's error, imagePath staying empty.
     GSErrCode MakeComplexElementImage(const API_Guid& element, std::string& imagePath) const;
 
+    // Forgets that a failed picture save was reported: the next failure is reported again. The add-on
+    // calls it when it is loaded.
+    static void ForgetReportedPictureFailure();
+
     // Rewrites the targets from the groups (settled and numbered, measured from their common origin)
     // under the ID, brings the copies in the ID's detail drawing up to date with the members, and,
     // when asked, fills the cutting list (or places a new one when listGuid is null). True when it

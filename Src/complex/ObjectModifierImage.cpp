@@ -8,7 +8,6 @@
 #include "CH/CharConversion.hpp"
 #include "GS/Guid.hpp"
 #include "complex/ObjectModifier.hpp"
-#include "complex/ObjectModifierImage.hpp"
 #include "frame/MemoOwner.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/ObjectRecompute.hpp"
@@ -35,13 +34,6 @@ API_Element ElementOf(const API_Guid& guid, GSErrCode* error = nullptr)
     return element;
 }
 
-// Writes the memo's parameters into the element with a change mask that marks nothing.
-GSErrCode WriteParameters(const API_Element& element, const API_ElementMemo& memo)
-{
-    const API_Element noFields{};
-    return ACAPI_Element_ChangeParameters(&element.header, 1, &element, &memo, &noFields);
-}
-
 // Switches the element's section view on for the guard's lifetime, and back to what it was when the
 // guard ends, on every way out. The zoom box is the element's plan box as its script computed it.
 class SectionViewSwitch {
@@ -58,7 +50,7 @@ public:
             if (const auto values = Parameters::ReadNumbers(*bounding); values && values->values.size() >= 4)
                 box_ = API_Box{values->values[0], values->values[1], values->values[2], values->values[3]};
         }
-        WriteParameters(element, memo.Memo());
+        HandBackParametersOnly(element, memo.Memo());
     }
 
     // A restore the host refuses is tried once more: the element must not keep its section view on.
@@ -86,7 +78,7 @@ private:
         if (section == nullptr)
             return memo.Result() == NoError;
         Parameters::WriteNumber(*section, wasOn_ ? 1.0 : 0.0);
-        return WriteParameters(element, memo.Memo()) == NoError;
+        return HandBackParametersOnly(element, memo.Memo());
     }
 
     API_Guid guid_;
@@ -167,7 +159,7 @@ SaveOutcome SaveZoomedPicture(const API_Guid& guid, const IO::Location& file, GS
 
 }  // namespace
 
-void ForgetReportedPictureFailure() { g_saveFailureReported = false; }
+void ObjectModifier::ForgetReportedPictureFailure() { g_saveFailureReported = false; }
 
 GSErrCode ObjectModifier::MakeComplexElementImage(const API_Guid& element, std::string& imagePath) const
 {

@@ -11,6 +11,12 @@ bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo)
     return ACAPI_Element_ChangeParameters(&head, 1, &element, &memo, &mask) == NoError;
 }
 
+bool HandBackParametersOnly(const API_Element& element, const API_ElementMemo& memo)
+{
+    const API_Element noFields{};
+    return ACAPI_Element_ChangeParameters(&element.header, 1, &element, &memo, &noFields) == NoError;
+}
+
 GSErrCode RunParameterScript(const API_Elem_Head& head)
 {
     API_Elem_Head scriptHead = head;

@@ -9,6 +9,10 @@
 // whether the host took it.
 bool HandBackParameters(const API_Element& element, const API_ElementMemo& memo);
 
+// Hands the memo's parameter list back to the object with an element mask that marks nothing: the
+// parameters change and no field of the element record does. Answers whether the host took it.
+bool HandBackParametersOnly(const API_Element& element, const API_ElementMemo& memo);
+
 // Runs the object's parameter script on the head; answers the host's error.
 GSErrCode RunParameterScript(const API_Elem_Head& head);
 

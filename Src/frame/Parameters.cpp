@@ -102,10 +102,12 @@ std::span<API_AddParType> Records(API_AddParType** list) { return HandleSpan(lis
 bool HasName(const API_AddParType& record, std::string_view name)
 {
     // The record's name ends at its first zero or at the end of its field: it is this name when it
-    // begins with it and ends right after it.
+    // begins with it and ends right after it. Most records of a list differ from the name in length,
+    // which the end shows before the characters are compared.
     constexpr std::size_t kField = sizeof record.name;
-    return name.size() <= kField && std::memcmp(record.name, name.data(), name.size()) == 0 &&
-           (name.size() == kField || record.name[name.size()] == '\0');
+    if (name.size() > kField || (name.size() < kField && record.name[name.size()] != '\0'))
+        return false;
+    return std::memcmp(record.name, name.data(), name.size()) == 0;
 }
 
 API_AddParType* Find(API_AddParType** list, std::string_view name)

@@ -10,8 +10,9 @@
 // list row of its group and sets that row's values 1 and 2 to its own; with no list row of its group
 // yet, it is dropped.
 //
-// The data width W is the largest number of counting data values over the listed individual groups
-// and over the complex rows that are not of type 90, folded ones included. An individual row holds
+// The data width W is the largest number of counting data values over the individual groups that
+// give a row (so, for a complex element's own list, its unlisted groups too) and over the complex
+// rows that are not of type 90, folded ones included. An individual row holds
 // its group's counting data values, a complex row the Y values of its record row (Y, the record's
 // data values per row, is the largest count over all its rows); both are cut or padded with zeros to
 // W. Counts never exceed the data values a record holds.

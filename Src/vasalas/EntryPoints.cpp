@@ -6,7 +6,7 @@
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
 #include "Win/System.hpp"
-#include "complex/ObjectModifierImage.hpp"
+#include "complex/ObjectModifier.hpp"
 #include "frame/AddOnVersion.hpp"
 #include "frame/MessageCatalogue.hpp"
 #include "frame/ParameterNames.hpp"
@@ -80,7 +80,7 @@ GSErrCode RegisterInterface()
 
 GSErrCode Initialize()
 {
-    ForgetReportedPictureFailure();
+    ObjectModifier::ForgetReportedPictureFailure();
     const GSErrCode error = InstallHandlers();
     if (error == NoError) {
         // The IDs in use are asked of the host's index: it reads them as projects open, not at the

@@ -19,7 +19,7 @@ const char* const kUsage =
     "  --save FILE             saves the project there after the session\n"
     "  --preferences FILE      keeps the host's preference store in this file between runs\n"
     "  --keep-pictures FOLDER  copies the pictures the add-on saved in the host's temporary folder\n"
-    "                          into this folder at the end\n"
+    "                          into this folder at the end (made, when missing, before the session)\n"
     "  --verbose               prints every line of the host, also each of those repeated per element\n"
     "Exit status: 0 played as written, 1 not played as written, 2 a file or the command line refused.\n";
 

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "CommandLine.hpp"
 #include "Host/Runtime.hpp"
 
 namespace HostSim {
+
+void MakeKeptPicturesFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // An existing path that is not a folder is an error of its own.
+    if (error)
+        throw UsageError("--keep-pictures " + folder.string() + ": " + error.message());
+}
 
 void KeepPictures(const std::filesystem::path& temporaryFolder, const std::filesystem::path& into)
 {

@@ -87,7 +87,7 @@ void ShowObjects(const Model::Project& project, std::string_view partName)
         any = true;
         journal.Record("object", std::string(partName) + " " + GuidText(element.head.guid) + " " + PlaceText(element));
         for (const Model::Parameter& parameter : project.ParametersOf(element))
-            journal.Record("object", "  " + parameter.name + " = " + ValueText(parameter.value));
+            journal.Record("object", "  " + parameter.name.Text() + " = " + ValueText(parameter.value));
     }
     if (!any)
         journal.Record("object", "no " + std::string(partName) + " in the current window");

@@ -7,7 +7,7 @@
 // refused, which is refused before anything runs, with one line that names the file, the JSON path
 // and the value. With --preferences, the host's preference store is kept in that file between runs;
 // with --keep-pictures, the pictures the add-on saved in the host's temporary folder are copied out
-// before the folder goes.
+// before the folder goes, into a folder made (or found) before anything runs.
 
 #include <iostream>
 
@@ -53,6 +53,7 @@ int Run(const HostSim::RunOptions& options, HostSim::JournalPrinter& printer)
     if (options.keptPictures)
         HostSim::KeepPictures(temporaryFolder.Path(), *options.keptPictures);
     printer.EndStep();
+    host.ReleaseAtExit();
     return asWritten ? 0 : kNotAsWritten;
 }
 
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
     HostSim::CommandLine line;
     try {
         line = HostSim::ParseCommandLine(argc, argv);
+        if (line.options.keptPictures)
+            HostSim::MakeKeptPicturesFolder(*line.options.keptPictures);
     } catch (const HostSim::UsageError& error) {
         std::cerr << "hostsim: " << error.what() << '\n' << HostSim::kUsage;
         return kRefused;

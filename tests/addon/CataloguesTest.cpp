@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Deliverables.hpp"
+#include "GS/UniString.hpp"
 #include "Host/ResourceSet.hpp"
 #include "HostApp/AddOnLibrary.hpp"
 #include "HostApp/Application.hpp"
@@ -26,9 +27,15 @@ bool IsNamed(Int16 list, Int16 entry)
                                [&](const CatalogueEntry& named) { return named.list == list && named.entry == entry; });
 }
 
-// In the resources of every build, each entry the catalogue names holds a text, and each text of a
-// catalogued list is named: a renumbered, emptied or unnamed entry fails here.
-TEST(Catalogues, NameEveryTextOfTheirListsInEveryBuild)
+std::string_view TextFor(Build build, const CatalogueEntry& named)
+{
+    return build == Build::English22 ? named.english : named.hungarian;
+}
+
+// In the resources of every build, each entry the catalogue names holds the catalogue's text in the
+// build's language, and each text of a catalogued list is named: a renumbered, emptied, swapped or
+// reworded entry, or an unnamed one, fails here.
+TEST(Catalogues, HoldTheTextOfEveryEntryAndNameEveryTextOfTheirListsInEveryBuild)
 {
     std::set<Int16> lists;
     for (const CatalogueEntry& named : kCatalogue)
@@ -37,9 +44,13 @@ TEST(Catalogues, NameEveryTextOfTheirListsInEveryBuild)
         Host::Application host;
         ASSERT_TRUE(host.Connect(std::make_unique<Host::AddOnLibrary>(Tests::DeliverablePath(build))));
         const Host::ResourceSet& resources = Host::ResourcesOf(host.AddOn().resources);
-        for (const CatalogueEntry& named : kCatalogue)
-            EXPECT_NE(resources.String(named.list, named.entry), nullptr)
-                << Tests::BuildName(build) << " lacks list " << named.list << ", entry " << named.entry;
+        for (const CatalogueEntry& named : kCatalogue) {
+            const std::u16string* text = resources.String(named.list, named.entry);
+            ASSERT_NE(text, nullptr) << Tests::BuildName(build) << " lacks list " << named.list << ", entry "
+                                     << named.entry;
+            EXPECT_EQ(GS::UniString(*text).ToUtf8(), TextFor(build, named))
+                << Tests::BuildName(build) << ", list " << named.list << ", entry " << named.entry;
+        }
         for (const Int16 list : lists) {
             const std::vector<std::u16string> texts = resources.List(list);
             for (Int16 entry = 1; entry <= static_cast<Int16>(texts.size()); ++entry)

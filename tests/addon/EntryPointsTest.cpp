@@ -9,6 +9,7 @@
 #include "HostApp/Application.hpp"
 #include "HostRecords.hpp"
 #include "LinkedAddOn.hpp"
+#include "ProjectBuilder.hpp"
 #include "paletta/PaletteIdentity.hpp"
 
 namespace {
@@ -116,6 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
                               u"[quarn] Vasalás v206",
                               {u"Könyvtár betöltése / eszköztár indítása", u"Felhasználói kézikönyv", u"Vasalás"}}),
     [](const auto& testCase) { return Tests::BuildName(testCase.param.build); });
+
+// At its exit the host releases the add-on as at any unloading, then leaves the project to the
+// process end: it is kept whole, not torn down, where the leak checker sees it held.
+TEST(EntryPoints, TheHostsExitReleasesTheAddOnAndLeavesTheProjectToTheProcessEnd)
+{
+    Host::Application host;
+    ASSERT_TRUE(host.Load(std::make_unique<Tests::LinkedAddOn>()));
+    Tests::ProjectBuilder project{host};
+    const API_Guid rebar = project.Place(Tests::Part::Rebar);
+    const Model::Element* kept = host.Project().FindElement(rebar);
+    host.ReleaseAtExit();
+    EXPECT_FALSE(host.IsLoaded());
+    EXPECT_EQ(CallsOf("ACAPI_UnregisterModelessWindow"), 1) << "FreeData ran";
+    EXPECT_TRUE(host.Project().elements.empty());
+    EXPECT_EQ(kept->head.guid, rebar);
+}
 
 TEST(EntryPoints, RegisterTheThreeMenusInOrder)
 {

@@ -57,4 +57,23 @@ TEST(ElementIndex, ACopyFindsItsOwnElements)
     EXPECT_EQ(moved.FindElement(three.guids[2]), nullptr);
 }
 
+// The table grows many times over, and a removed element's place is passed over, not lost: the
+// elements placed after it in the table are still found, and its GUID can come back.
+TEST(ElementIndex, GrowsAndForgetsRemovedElements)
+{
+    Model::Project project = Model::Project::Empty();
+    std::vector<API_Guid> guids;
+    for (int i = 0; i < 1000; ++i)
+        guids.push_back(project.AddElement(NewElement()).head.guid);
+    for (int i = 0; i < 10; ++i)
+        project.RemoveLastElement();
+    for (std::size_t i = 0; i < guids.size(); ++i)
+        EXPECT_EQ(project.FindElement(guids[i]), i < 990 ? &project.elements[i] : nullptr) << i;
+    Model::Element back = NewElement();
+    back.head.guid = guids[995];
+    project.AddElement(back);
+    EXPECT_EQ(project.FindElement(guids[995]), &project.elements[990]);
+    EXPECT_EQ(project.FindElement(guids[994]), nullptr);
+}
+
 }  // namespace

@@ -62,20 +62,20 @@ TEST(HostElements, WallsSlabsOpeningsAndLinksGoThroughASaveAndALoad)
     Model::Project loaded = Model::LoadProject(folder.Path() / "project.json");
 
     ASSERT_EQ(loaded.elements.size(), 3u);
-    const Model::Wall& readWall = loaded.elements[0].wall;
+    const Model::Wall& readWall = *loaded.elements[0].wall;
     EXPECT_EQ(Of(readWall.end), XY(5, 0));
     EXPECT_EQ(readWall.bottomOffset, 0.1);
     EXPECT_EQ(readWall.profileKind, 3);
     EXPECT_EQ(readWall.slantBeta, 1.6);
     EXPECT_EQ(readWall.outline.size(), 4u);
     EXPECT_EQ(readWall.windows, std::vector<API_Guid>{window.head.guid});
-    EXPECT_EQ(loaded.elements[1].opening.width, 1.2);
+    EXPECT_EQ(loaded.elements[1].opening->width, 1.2);
     const Model::Element& readSlab = loaded.elements[2];
-    EXPECT_EQ(readSlab.slab.offsetFromTop, -0.3);
-    EXPECT_EQ(readSlab.slab.polygon.contourEnds, (std::vector<Int32>{0, 4, 8}));
-    EXPECT_EQ(readSlab.slab.polygon.coords.size(), 9u);
-    ASSERT_EQ(readSlab.slab.polygon.arcs.size(), 1u);
-    EXPECT_EQ(readSlab.slab.polygon.arcs[0].arcAngle, 0.5);
+    EXPECT_EQ(readSlab.slab->offsetFromTop, -0.3);
+    EXPECT_EQ(readSlab.slab->polygon.contourEnds, (std::vector<Int32>{0, 4, 8}));
+    EXPECT_EQ(readSlab.slab->polygon.coords.size(), 9u);
+    ASSERT_EQ(readSlab.slab->polygon.arcs.size(), 1u);
+    EXPECT_EQ(readSlab.slab->polygon.arcs[0].arcAngle, 0.5);
     EXPECT_EQ(readSlab.links, std::vector<API_Guid>{wall.head.guid});
     EXPECT_TRUE(readSlab.observed);
 }
@@ -146,7 +146,7 @@ TEST_F(UserEdits, AnObservedHostIsHeardOfWithItsPreviousStateAndItsDeletion)
     ASSERT_NE(Host::AddWindow(host, wall, {.position = 2, .sill = 1, .width = 1, .height = 1}), APINULLGuid);
     ASSERT_TRUE(Host::DeleteElements(host, {wall}));
     EXPECT_EQ(Heard(), (std::vector<Event>{{4, true}, {4, true}, {3, true}, {5, false}}));
-    EXPECT_EQ(Of(project.Element(quiet).wall.begin), XY(1, 4));
+    EXPECT_EQ(Of(project.Element(quiet).wall->begin), XY(1, 4));
 }
 
 TEST_F(UserEdits, AWallGoesWithItsOpeningsAndComesBackWithThemOnUndo)
@@ -159,7 +159,7 @@ TEST_F(UserEdits, AWallGoesWithItsOpeningsAndComesBackWithThemOnUndo)
     EXPECT_EQ(host.Project().FindElement(door), nullptr);
     EXPECT_TRUE(project.Element(slab).links.empty());
     ASSERT_TRUE(host.Undo().Undo(host.Project()));
-    EXPECT_EQ(project.Element(wall).wall.doors, std::vector<API_Guid>{door});
+    EXPECT_EQ(project.Element(wall).wall->doors, std::vector<API_Guid>{door});
     EXPECT_EQ(project.Element(slab).links, std::vector<API_Guid>{wall});
     ASSERT_TRUE(host.Undo().Redo(host.Project()));
     EXPECT_EQ(host.Project().elements.size(), 1u);
@@ -172,7 +172,7 @@ TEST_F(UserEdits, AnElementOnALockedLayerIsNotEdited)
     EXPECT_FALSE(Host::MoveElements(host, {wall}, {1, 0}));
     EXPECT_FALSE(Host::DeleteElements(host, {wall}));
     EXPECT_FALSE(Host::SetSlabLevel(host, wall, 1));
-    EXPECT_EQ(Of(project.Element(wall).wall.begin), XY(0, 0));
+    EXPECT_EQ(Of(project.Element(wall).wall->begin), XY(0, 0));
 }
 
 TEST_F(UserEdits, AnEditBeyondTheModelsRangeChangesNothingAndIsHeardOfByNoObserver)
@@ -195,11 +195,11 @@ TEST_F(UserEdits, AnEditBeyondTheModelsRangeChangesNothingAndIsHeardOfByNoObserv
 
     EXPECT_TRUE(Heard().empty());
     EXPECT_EQ(host.Project().elements.size(), elements);
-    EXPECT_EQ(Of(project.Element(wall).wall.begin), XY(0, 0));
-    EXPECT_EQ(Of(project.Element(wall).wall.end), XY(5, 0));
-    EXPECT_EQ(Of(project.Element(farWall).wall.begin), XY(99'990, 0));
-    EXPECT_EQ(project.Element(slab).slab.level, 0.0);
-    EXPECT_TRUE(project.Element(slab).slab.polygon.arcs.empty());
+    EXPECT_EQ(Of(project.Element(wall).wall->begin), XY(0, 0));
+    EXPECT_EQ(Of(project.Element(wall).wall->end), XY(5, 0));
+    EXPECT_EQ(Of(project.Element(farWall).wall->begin), XY(99'990, 0));
+    EXPECT_EQ(project.Element(slab).slab->level, 0.0);
+    EXPECT_TRUE(project.Element(slab).slab->polygon.arcs.empty());
 
     EXPECT_TRUE(Host::MoveElements(host, {farWall}, {1, 0})) << "the range's edge is in it";
     EXPECT_TRUE(Host::SetSlabPolygon(host, slab, Tests::ProjectBuilder::PolygonOf({{{0, 0}, {4, 0}, {4, 2}}},
@@ -214,10 +214,10 @@ TEST_F(UserEdits, DeletingAWindowOrDoorTellsItsWallsObserverInTheSameEdit)
     project.Element(wall).observed = true;
     ASSERT_TRUE(Host::DeleteElements(host, {window}));
     EXPECT_EQ(Heard(), (std::vector<Event>{{3, true}}));
-    EXPECT_TRUE(project.Element(wall).wall.windows.empty());
+    EXPECT_TRUE(project.Element(wall).wall->windows.empty());
     ASSERT_TRUE(Host::DeleteElements(host, {door}));
     EXPECT_EQ(Heard(), (std::vector<Event>{{3, true}, {3, true}}));
-    EXPECT_TRUE(project.Element(wall).wall.doors.empty());
+    EXPECT_TRUE(project.Element(wall).wall->doors.empty());
 }
 
 TEST_F(UserEdits, AWallGoesWithItsOpeningsInOneEditWhicheverIsNamedFirst)
@@ -242,7 +242,7 @@ TEST_F(UserEdits, AWallGoesWithItsOpeningsInOneEditWhicheverIsNamedFirst)
         EXPECT_EQ(host.Project().FindElement(wall), nullptr) << order.name;
         EXPECT_EQ(host.Project().FindElement(window), nullptr) << order.name;
         ASSERT_TRUE(host.Undo().Undo(host.Project())) << order.name;
-        EXPECT_EQ(project.Element(wall).wall.windows, std::vector<API_Guid>{window}) << "one step: " << order.name;
+        EXPECT_EQ(project.Element(wall).wall->windows, std::vector<API_Guid>{window}) << "one step: " << order.name;
     }
 }
 

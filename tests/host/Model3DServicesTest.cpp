@@ -140,6 +140,35 @@ TEST_F(Model3DServices, TheBoundsAreTheBoxOfTheReferencePointsTheScriptComputed)
     }
 }
 
+// The host finds the bounds without building the body: they are the box of its vertices exactly.
+TEST_F(Model3DServices, TheBoundsAreExactlyTheBoxOfTheBodysVertices)
+{
+    for (const PlacedCase& c : kPlacedCases) {
+        const API_Guid object = project_.Place(
+            c.part,
+            {.at = {2.0, -3.0}, .level = 0.5, .angle = c.angle, .mirrored = c.mirrored, .parameters = c.parameters});
+        const Int32 body = BodyOf(object);
+        const API_Component3D record = Component(API_BodyID, body, body);
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        API_Box3D expected{kInfinity, kInfinity, kInfinity, -kInfinity, -kInfinity, -kInfinity};
+        for (Int32 v = 1; v <= record.body.nVert; ++v) {
+            const API_VertType vertex = Component(API_VertID, v, body).vert;
+            const Point point = Placed(record.body.tranmat, vertex.x, vertex.y, vertex.z);
+            expected = {std::min(expected.xMin, point.x), std::min(expected.yMin, point.y),
+                        std::min(expected.zMin, point.z), std::max(expected.xMax, point.x),
+                        std::max(expected.yMax, point.y), std::max(expected.zMax, point.z)};
+        }
+        const API_Box3D box = Tests::BoundsOf(object);
+        const std::string name(Tests::NameOf(c.part));
+        EXPECT_EQ(box.xMin, expected.xMin) << name;
+        EXPECT_EQ(box.yMin, expected.yMin) << name;
+        EXPECT_EQ(box.zMin, expected.zMin) << name;
+        EXPECT_EQ(box.xMax, expected.xMax) << name;
+        EXPECT_EQ(box.yMax, expected.yMax) << name;
+        EXPECT_EQ(box.zMax, expected.zMax) << name;
+    }
+}
+
 // Every face is a set of closed contours whose outer one turns counter-clockwise about the face's
 // unit normal, which points out of the body; the vertices lie within the element's 3D bounds.
 TEST_F(Model3DServices, BodiesAreClosedPrismsWithOutwardNormals)

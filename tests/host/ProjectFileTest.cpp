@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "HostSimRun.hpp"
 #include "Model/Guids.hpp"
@@ -11,6 +14,7 @@
 #include "ObjectLibrary.hpp"
 #include "ProjectBuilder.hpp"
 #include "TempFolder.hpp"
+#include "Workload.hpp"
 
 namespace {
 
@@ -168,11 +172,154 @@ TEST(ProjectFile, WritesNothingThatWouldNotLoadAgain)
         changed([](Model::Project& p) { p.elements.push_back(p.elements.front()); }),
         changed([](Model::Project& p) { p.layers.push_back(p.layers.front()); }),
         changed([&](Model::Project& p) { p.FindElement(rebar)->elementId = std::u16string(1, u'\xD800'); }),
+        changed([&](Model::Project& p) { p.FindElement(rebar)->head.layer = 9; }),
+        changed([&](Model::Project& p) { p.FindElement(rebar)->object.position.x = 1e6; }),
+        changed([](Model::Project& p) { p.layers.front().name = "\xC3"; }),
+        changed([](Model::Project& p) { p.currentStory = 9; }),
     };
     for (const Model::Project& project : unsaved) {
         EXPECT_THROW(Model::SaveProject(project, folder.Path() / "unsaved.json"), Model::ProjectSaveError);
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "unsaved.json"));
     }
+}
+
+// Equal to the last bit: a negative zero is no zero.
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameValue(const Model::ParameterValue& a, const Model::ParameterValue& b)
+{
+    const auto sameNumbers = [](const std::vector<double>& x, const std::vector<double>& y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), SameBits);
+    };
+    if (a.index() != b.index())
+        return false;
+    if (const auto* number = std::get_if<double>(&a))
+        return SameBits(*number, std::get<double>(b));
+    if (const auto* numbers = std::get_if<NumberArray>(&a)) {
+        const auto& other = std::get<NumberArray>(b);
+        return numbers->rows == other.rows && numbers->columns == other.columns &&
+               sameNumbers(numbers->values, other.values);
+    }
+    return a == b;
+}
+
+// The project as a user and the add-on see it: every element, each object with its parameters as its
+// part gives them.
+void ExpectSameProject(const Model::Project& loaded, const Model::Project& saved)
+{
+    ASSERT_EQ(loaded.elements.size(), saved.elements.size());
+    for (std::size_t i = 0; i < saved.elements.size(); ++i) {
+        const Model::Element& mine = loaded.elements[i];
+        const Model::Element& theirs = saved.elements[i];
+        const auto where = ::testing::Message() << "element " << i;
+        ASSERT_EQ(mine.head.typeID, theirs.head.typeID) << where;
+        EXPECT_EQ(mine.head.guid, theirs.head.guid) << where;
+        EXPECT_EQ(mine.head.layer, theirs.head.layer) << where;
+        EXPECT_EQ(mine.head.floorInd, theirs.head.floorInd) << where;
+        EXPECT_EQ(mine.database, theirs.database) << where;
+        EXPECT_EQ(mine.elementId, theirs.elementId) << where;
+        EXPECT_EQ(mine.links, theirs.links) << where;
+        EXPECT_EQ(mine.object.libraryPart, theirs.object.libraryPart) << where;
+        EXPECT_EQ(mine.object.mirrored, theirs.object.mirrored) << where;
+        const double placed[] = {mine.object.position.x, mine.object.position.y, mine.object.level,
+                                     mine.object.angle,      mine.object.a,          mine.object.b};
+        const double asSaved[] = {theirs.object.position.x, theirs.object.position.y, theirs.object.level,
+                                      theirs.object.angle,      theirs.object.a,          theirs.object.b};
+        EXPECT_TRUE(std::equal(std::begin(placed), std::end(placed), std::begin(asSaved), SameBits)) << where;
+        Model::ParameterList scratch;
+        Model::ParameterList savedScratch;
+        const Model::ParameterList& parameters = loaded.ReadParameters(mine, scratch);
+        const Model::ParameterList& savedParameters = saved.ReadParameters(theirs, savedScratch);
+        ASSERT_EQ(parameters.size(), savedParameters.size()) << where;
+        for (std::size_t p = 0; p < parameters.size(); ++p) {
+            EXPECT_EQ(parameters[p].name, savedParameters[p].name) << where;
+            EXPECT_TRUE(SameValue(parameters[p].value, savedParameters[p].value)) << where << " " << parameters[p].name;
+        }
+    }
+}
+
+nlohmann::json SavedJson(const std::filesystem::path& file) { return nlohmann::json::parse(FileText(file)); }
+
+TEST(ProjectFile, SavesCompactlyWhatAnObjectsPartDoesNotGiveBackAndLoadsItAsItWas)
+{
+    const Tests::TempFolder folder;
+    Host::Application host;
+    Tests::ProjectBuilder builder(host);
+    builder.Place(Tests::Part::Rebar, {.at = {1, 2}, .id = u"A1"});
+    const Model::Project& project = host.Project();
+    ASSERT_EQ(project.elements.size(), 1u);
+    const Model::Element& rebar = project.elements.front();
+    const Model::LibraryPart* part = project.LibraryPartAt(project.PartIndexOf(rebar.object));
+    ASSERT_NE(part, nullptr);
+    ASSERT_EQ(rebar.object.parameters.size(), part->parameters.size()) << "placed with its part's whole list";
+
+    Model::SaveProject(project, folder.Path() / "project.json");
+
+    const std::string text = FileText(folder.Path() / "project.json");
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line";
+    EXPECT_EQ(text.find("\": "), std::string::npos) << "no spaces between the values";
+    const nlohmann::json saved = SavedJson(folder.Path() / "project.json")["elements"][0];
+    for (const Model::Parameter& declared : part->parameters) {
+        const Model::Parameter* own = Model::FindParameter(rebar.object.parameters, declared.name);
+        EXPECT_EQ(saved["parameters"].contains(declared.name), !SameValue(own->value, declared.value)) << declared.name;
+    }
+    for (const char* field : {"layer", "story", "database", "level", "angle", "mirrored"})
+        EXPECT_FALSE(saved.contains(field)) << field;
+    ExpectSameProject(Model::LoadProject(folder.Path() / "project.json"), project);
+}
+
+TEST(ProjectFile, KeepsEveryFieldToTheBitThroughASaveAndALoad)
+{
+    const Tests::TempFolder folder;
+    Host::Application host;
+    Tests::ProjectBuilder builder(host);
+    const Int16 layer = builder.AddLayer("Second");
+    const Int16 story = builder.AddStory("Upper floor", 3.0);
+    const Tests::Placement placements[] = {
+        {},
+        {.at = {-0.0, 0.0}, .level = -0.0, .angle = -0.0},
+        {.at = {0.0, 1.0}, .level = 1.0, .angle = 2.0, .mirrored = true, .a = 1.5, .b = 2.5},
+        {.a = 1.0, .b = 1.0, .layer = layer, .story = story},
+        {.parameters = {{"dummy", -0.0}, {"nPieces", 1.0}, {"strIronQuality", u"B500B"}}},
+    };
+    for (const Tests::Placement& placement : placements)
+        builder.Place(Tests::Part::Rebar, placement);
+    builder.OpenWindow(builder.AddDetailDrawing(u"Detail", u"D1"));
+    builder.Place(Tests::Part::Stirrup, {.at = {3, 4}});
+    Model::Project project = host.Project();
+    project.elements.front().object.parameters.resize(2);  // an object holding only some of its values
+
+    Model::SaveProject(project, folder.Path() / "project.json");
+    ExpectSameProject(Model::LoadProject(folder.Path() / "project.json"), project);
+}
+
+TEST(ProjectFile, SavesEveryValueOfAnObjectWhosePartNoLibraryHolds)
+{
+    const Tests::TempFolder folder;
+    Host::Application host;
+    Tests::ProjectBuilder builder(host);
+    builder.Place(Tests::Part::Rebar);
+    Model::Project project = host.Project();
+    Model::Element& rebar = project.elements.front();
+    rebar.object.libraryPart = "{11111111-2222-3333-4444-555555555555}-{00000000-0000-0000-0000-000000000000}";
+
+    Model::SaveProject(project, folder.Path() / "project.json");
+
+    EXPECT_EQ(SavedJson(folder.Path() / "project.json")["elements"][0]["parameters"].size(),
+              rebar.object.parameters.size());
+    ExpectSameProject(Model::LoadProject(folder.Path() / "project.json"), project);
+}
+
+// The largest plan of the benchmark's cutting list, every rebar with its part's whole list as the
+// add-on leaves it: indented and whole it came to more than the host opened.
+TEST(ProjectFile, APlanOfTheBenchmarksLargestSizeOpensAgainAsItWasSaved)
+{
+    const Tests::TempFolder folder;
+    const Model::Project plan = Bench::ListedProject({"plan", 200'000, 200, Bench::IdMode::FewPerShape, true},
+                                                     Tests::ShippedContainer(Tests::Build::English22));
+    Model::SaveProject(plan, folder.Path() / "plan.json");
+    EXPECT_GT(std::filesystem::file_size(folder.Path() / "plan.json"), std::uintmax_t{64} << 20);
+    ExpectSameProject(Model::LoadProject(folder.Path() / "plan.json"), plan);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string Describe(const Model::Element& element)
 {
     std::string text = Host::ToUtf8(element.elementId);
     for (const Model::Parameter& parameter : element.object.parameters) {
-        text += " " + parameter.name + "=";
+        text += " " + parameter.name.Text() + "=";
         if (const auto* number = std::get_if<double>(&parameter.value))
             text += std::to_string(*number);
         else

@@ -1,5 +1,6 @@
 // hostsim's command line: its usage and version on request, a usage error with exit status 2 that
-// says what is wrong, and the add-on given as a file name like any other path.
+// says what is wrong, the folder for kept pictures made before anything plays, and the add-on given as
+// a file name like any other path.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,42 @@ TEST(HostSimCommandLine, AnswersRequestsOnStandardOutputAndMistakesOnStandardErr
         EXPECT_EQ(run.exitStatus, c.exitStatus) << c.name << ": " << run.err;
         EXPECT_TRUE(run.out.starts_with(c.out) && (c.out.empty() == run.out.empty())) << c.name << ": " << run.out;
         EXPECT_TRUE(run.err.starts_with(c.err) && (c.err.empty() == run.err.empty())) << c.name << ": " << run.err;
+    }
+}
+
+// A folder that cannot be made is a mistake of the command line, said before anything runs; a missing
+// one is made then, even when the run ends before the pictures are copied (here the add-on does not
+// load, which ends it with status 1).
+TEST(HostSimCommandLine, MakesTheFolderForKeptPicturesBeforeAnythingRuns)
+{
+    struct FolderCase {
+        const char* name;
+        std::string folder;  // in the run's folder, which holds a regular file "file" and a folder "old"
+        bool refused;
+    };
+    const FolderCase cases[] = {
+        {"ARegularFile", "file", true},
+        {"ThroughARegularFile", "file/kept", true},
+        {"MissingWithItsParent", "new/kept", false},
+        {"AFolderAlready", "old", false},
+    };
+    for (const FolderCase& c : cases) {
+        const Tests::TempFolder folder;
+        folder.Add("file");
+        folder.Add("old/");
+        std::ofstream(folder.Path() / "session.json") << R"({"steps": [{"menu": 32511}]})";
+        const Tests::ProcessResult run =
+            RunIn(folder, {"--addon", "missing.so", "--keep-pictures", c.folder, "session.json"});
+        if (c.refused) {
+            EXPECT_EQ(run.exitStatus, 2) << c.name << ": " << run.err;
+            EXPECT_TRUE(run.err.starts_with("hostsim: --keep-pictures " + c.folder + ": "))
+                << c.name << ": " << run.err;
+            EXPECT_NE(run.err.find("\nusage: hostsim"), std::string::npos) << c.name << ": " << run.err;
+            EXPECT_EQ(run.out, "") << c.name << ": " << run.out;
+        } else {
+            EXPECT_EQ(run.exitStatus, 1) << c.name << ": " << run.err;
+            EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / c.folder)) << c.name;
+        }
     }
 }
 

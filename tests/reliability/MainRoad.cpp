@@ -75,7 +75,7 @@ std::string DescribeObject(const Model::Project& project, const Model::Element& 
                        ", ID text " + Quoted(element.elementId);
     for (const Model::Parameter& parameter : project.ParametersOf(element)) {
         if (parameter.name != "dummy")
-            text += "; " + parameter.name + " " + ValueText(parameter.value);
+            text += "; " + parameter.name.Text() + " " + ValueText(parameter.value);
     }
     return text;
 }

@@ -28,12 +28,12 @@ std::string HostText(const Model::Element& element)
 {
     std::string text;
     if (element.head.typeID == API_WallID)
-        text = "wall (" + std::to_string(element.wall.begin.x) + ", " + std::to_string(element.wall.begin.y) +
-               ") to (" + std::to_string(element.wall.end.x) + ", " + std::to_string(element.wall.end.y) + ")";
+        text = "wall (" + std::to_string(element.wall->begin.x) + ", " + std::to_string(element.wall->begin.y) +
+               ") to (" + std::to_string(element.wall->end.x) + ", " + std::to_string(element.wall->end.y) + ")";
     else if (element.head.typeID == API_SlabID)
-        text = "slab of " + std::to_string(element.slab.polygon.coords.size() - 1) + " coordinates";
+        text = "slab of " + std::to_string(element.slab->polygon.coords.size() - 1) + " coordinates";
     else
-        text = "opening at " + std::to_string(element.opening.position);
+        text = "opening at " + std::to_string(element.opening->position);
     text += ", " + std::to_string(element.links.size()) + " links";
     return text + (element.observed ? ", observed" : "");
 }

@@ -96,7 +96,7 @@ TEST_F(HostElementObserver, AnOutlineTheObjectCannotFollowLeavesItAsItWasAndSays
     const API_Guid slab = ReinforcedSlab();
     const API_Guid object = Objects().at(0);
     const Model::PlacedObject before = Placed(object);
-    project.Element(slab).slab.polygon = Tests::ProjectBuilder::PolygonOf({{{-1.7e308, 0}, {1.7e308, 0}, {0, 2}}});
+    project.Element(slab).slab->polygon = Tests::ProjectBuilder::PolygonOf({{{-1.7e308, 0}, {1.7e308, 0}, {0, 2}}});
     Send(4, slab);
     EXPECT_EQ(Tests::Reports(),
               std::vector<std::string>{"The element reaches too far out to be reinforced; nothing was changed!"});
@@ -148,7 +148,7 @@ TEST_F(HostElementObserver, AWallThatIsNoLongerFourCorneredKeepsItsObjectsPlace)
     const Model::PlacedObject before = Placed(object);
     const Model::NumberArray coordsBefore = Numbers(object, "et_coords");
     const Int16 upper = project.AddStory("First floor", 3);
-    Model::Wall& changed = project.Element(wall).wall;
+    Model::Wall& changed = *project.Element(wall).wall;
     changed.outline = {{0, -0.15}, {5, -0.15}, {5.15, 0}, {5, 0.15}, {0, 0.15}, {-0.15, 0}};
     changed.bottomOffset = 0.4;
     changed.thickness = 0.25;
@@ -165,7 +165,7 @@ TEST_F(HostElementObserver, AWallThatIsNoLongerFourCorneredKeepsItsObjectsPlace)
 TEST_F(HostElementObserver, OtherEventsChangeNothing)
 {
     const API_Guid slab = ReinforcedSlab();
-    project.Element(slab).slab.level = 3;
+    project.Element(slab).slab->level = 3;
     const int changes = CallsOf("ACAPI_Element_Change");
     for (const Int32 code : {1, 2, 6})
         Send(code, slab);
@@ -177,7 +177,7 @@ TEST_F(HostElementObserver, WithoutThePreviousStateASlabsObjectKeepsItsLevel)
 {
     const API_Guid slab = ReinforcedSlab(1.0);
     const API_Guid object = Objects().at(0);
-    project.Element(slab).slab.level = 2.0;
+    project.Element(slab).slab->level = 2.0;
     Send(4, slab);
     EXPECT_EQ(Placed(object).level, 1.0);
     EXPECT_EQ(CallsOf("ACAPI_Element_Change"), 1);
@@ -188,8 +188,8 @@ TEST_F(HostElementObserver, WithoutThePreviousStateAWallsObjectTakesTheSideNeare
     const API_Guid wall = ReinforcedWall({.begin = {0, 0}, .end = {5, 0}}, {{1, -1}});
     const API_Guid object = Objects().at(0);
     // The wall is turned round behind the observer's back: its right side now lies above.
-    project.Element(wall).wall.begin = {5, 0};
-    project.Element(wall).wall.end = {0, 0};
+    project.Element(wall).wall->begin = {5, 0};
+    project.Element(wall).wall->end = {0, 0};
     Send(4, wall);
     EXPECT_NEAR(Placed(object).position.y, -0.15, 1e-12);
     EXPECT_NEAR(Placed(object).position.x, 5, 1e-12);

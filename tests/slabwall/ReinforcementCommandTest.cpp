@@ -270,7 +270,7 @@ TEST_F(ReinforcementCommand, TheWallSidePickShowsTheWallAndFollowsTheNearerSide)
     EXPECT_TRUE(input.useCursorSettings);
     ASSERT_EQ(input.feedback.size(), 2u);
     // Right of the wall the cursor draws the right side, left of it the left one, at its own level.
-    const std::vector<Model::Wall> walls{project.Element(wall).wall};
+    const std::vector<Model::Wall> walls{*project.Element(wall).wall};
     const auto corners = Model::OutlineOf(walls[0]);
     const API_RubberLineType& right = input.feedback[0].lines.at(0);
     EXPECT_NEAR(right.c1.x, corners[0].x, 1e-12);

@@ -168,8 +168,8 @@ API_Guid ProjectBuilder::AddOpening(API_ElemTypeID type, const API_Guid& wall, c
 {
     const API_Guid guid = PlaceElement(type, Element(wall).head.layer);
     Element(guid).opening = opening;
-    Element(guid).opening.wall = wall;
-    Model::Wall& host = Element(wall).wall;
+    Element(guid).opening->wall = wall;
+    Model::Wall& host = *Element(wall).wall;
     (type == API_DoorID ? host.doors : host.windows).push_back(guid);
     return guid;
 }

@@ -56,6 +56,19 @@ void CheckServable(const API_ExportRecord& record)
                              " to " + std::to_string(kFunctionTableVersion));
 }
 
+// What a host left to the end of the process.
+struct LeftToProcessEnd {
+    Model::Project project;
+    UndoHistory undo;
+};
+
+// Never destroyed, and reachable from here.
+std::vector<LeftToProcessEnd>& LeftToProcessEndKeeper()
+{
+    static std::vector<LeftToProcessEnd>& kept = *new std::vector<LeftToProcessEnd>;
+    return kept;
+}
+
 }  // namespace
 
 GSErrCode EnterService(std::string_view service, UInt64 context)
@@ -207,6 +220,14 @@ void Application::Unload()
     ForgetResources(addOn_.resources);
     addOn_ = AddOnState{};
     context_ = 0;
+}
+
+void Application::ReleaseAtExit()
+{
+    Unload();
+    LeftToProcessEndKeeper().push_back({std::move(project_), std::move(undo_)});
+    project_ = Model::Project::Empty();
+    undo_ = UndoHistory{};
 }
 
 bool Application::PickMenu(std::u16string_view itemText)

@@ -105,10 +105,10 @@ GSErrCode Get3DBounds(const Model::Project& project, const void* elementHead, vo
     if (head == nullptr || box == nullptr)
         return APIERR_BADPARS;
     const Model::Element* element = ElementInCurrentDatabase(head->guid);
-    const std::optional<Body> body = element == nullptr ? std::nullopt : BodyOf(project, *element);
-    if (!body)
+    const std::optional<API_Box3D> found = element == nullptr ? std::nullopt : BoundsOf(project, *element);
+    if (!found)
         return APIERR_BADID;
-    *box = BoundsOf(*body);
+    *box = *found;
     return NoError;
 }
 

@@ -18,7 +18,7 @@ GSErrCode ElementGetRelations(UInt64 context, const API_Guid* guid, API_ElemType
     if (wall == nullptr || wall->head.typeID != API_WallID || otherType != API_WallID)
         return APIERR_BADID;
     std::vector<API_Coord> coords{API_Coord{}};
-    const std::vector<API_Coord> outline = Model::OutlineOf(wall->wall);
+    const std::vector<API_Coord> outline = Model::OutlineOf(*wall->wall);
     if (outline.empty())
         return APIERR_GENERAL;
     coords.insert(coords.end(), outline.begin(), outline.end());

@@ -12,13 +12,13 @@ void RemoveElement(Application& host, const API_Guid& guid)
         return;
     std::vector<API_Guid> openings;
     if (element->head.typeID == API_WallID) {
-        openings = element->wall.windows;
-        openings.insert(openings.end(), element->wall.doors.begin(), element->wall.doors.end());
+        openings = element->wall->windows;
+        openings.insert(openings.end(), element->wall->doors.begin(), element->wall->doors.end());
     }
     if (element->head.typeID == API_WindowID || element->head.typeID == API_DoorID) {
-        if (Model::Element* wall = host.ElementToChange(element->opening.wall)) {
-            std::erase(wall->wall.windows, guid);
-            std::erase(wall->wall.doors, guid);
+        if (Model::Element* wall = host.ElementToChange(element->opening->wall)) {
+            std::erase(wall->wall->windows, guid);
+            std::erase(wall->wall->doors, guid);
         }
     }
     for (std::size_t i = 0; i < project.elements.size(); ++i) {

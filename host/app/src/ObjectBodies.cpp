@@ -211,6 +211,30 @@ Body Prism(const Shape& shape, const API_Tranmat& transformation)
     return builder.Take();
 }
 
+// An object's shape in its own frame, mirrored when it is; nothing for an element with no body.
+std::optional<Shape> PlacedShapeOf(const Model::Project& project, const Model::Element& element)
+{
+    if (element.head.typeID != API_ObjectID)
+        return std::nullopt;
+    const Model::PlacedObject& object = element.object;
+    Model::ParameterList scratch;
+    const Model::ParameterList& parameters = project.ReadParameters(element, scratch);
+    return MirroredIf(object.mirrored, ShapeOf(object, parameters));
+}
+
+// The smallest and largest model coordinates of points of a body's frame.
+API_Box3D PlacedBounds(const API_Tranmat& transformation, const std::vector<API_VertType>& vertices)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    API_Box3D box{kInfinity, kInfinity, kInfinity, -kInfinity, -kInfinity, -kInfinity};
+    for (const API_VertType& vertex : vertices) {
+        const API_VertType point = Placed(transformation, vertex);
+        box = {std::min(box.xMin, point.x), std::min(box.yMin, point.y), std::min(box.zMin, point.z),
+               std::max(box.xMax, point.x), std::max(box.yMax, point.y), std::max(box.zMax, point.z)};
+    }
+    return box;
+}
+
 bool HasBody(const Model::Project& project, const Model::Element& element)
 {
     return element.database == project.currentDatabase && element.head.typeID == API_ObjectID;
@@ -220,12 +244,24 @@ bool HasBody(const Model::Project& project, const Model::Element& element)
 
 std::optional<Body> BodyOf(const Model::Project& project, const Model::Element& element)
 {
-    if (element.head.typeID != API_ObjectID)
+    const std::optional<Shape> shape = PlacedShapeOf(project, element);
+    return shape ? std::optional(Prism(*shape, PlacementOf(element.object))) : std::nullopt;
+}
+
+std::optional<API_Box3D> BoundsOf(const Model::Project& project, const Model::Element& element)
+{
+    const std::optional<Shape> shape = PlacedShapeOf(project, element);
+    if (!shape)
         return std::nullopt;
-    const Model::PlacedObject& object = element.object;
-    Model::ParameterList scratch;
-    const Model::ParameterList& parameters = project.ReadParameters(element, scratch);
-    return Prism(MirroredIf(object.mirrored, ShapeOf(object, parameters)), PlacementOf(object));
+    // The prism's vertices, without its edges and faces.
+    std::vector<API_VertType> vertices;
+    for (const Contour* contour : {&shape->outline, shape->hole ? &*shape->hole : nullptr}) {
+        for (std::size_t i = 0; contour != nullptr && i < contour->size(); ++i) {
+            vertices.push_back({(*contour)[i].x, (*contour)[i].y, shape->bottom});
+            vertices.push_back({(*contour)[i].x, (*contour)[i].y, shape->top});
+        }
+    }
+    return PlacedBounds(PlacementOf(element.object), vertices);
 }
 
 API_VertType Placed(const API_Tranmat& transformation, const API_VertType& point)
@@ -236,17 +272,7 @@ API_VertType Placed(const API_Tranmat& transformation, const API_VertType& point
             m[8] * point.x + m[9] * point.y + m[10] * point.z + m[11]};
 }
 
-API_Box3D BoundsOf(const Body& body)
-{
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    API_Box3D box{kInfinity, kInfinity, kInfinity, -kInfinity, -kInfinity, -kInfinity};
-    for (const API_VertType& vertex : body.vertices) {
-        const API_VertType point = Placed(body.transformation, vertex);
-        box = {std::min(box.xMin, point.x), std::min(box.yMin, point.y), std::min(box.zMin, point.z),
-               std::max(box.xMax, point.x), std::max(box.yMax, point.y), std::max(box.zMax, point.z)};
-    }
-    return box;
-}
+API_Box3D BoundsOf(const Body& body) { return PlacedBounds(body.transformation, body.vertices); }
 
 Int32 BodyIndexOf(const Model::Project& project, const API_Guid& element)
 {

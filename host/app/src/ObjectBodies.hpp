@@ -38,6 +38,8 @@ std::optional<Body> BodyOf(const Model::Project& project, const Model::Element& 
 API_VertType Placed(const API_Tranmat& transformation, const API_VertType& point);
 // The smallest and largest model coordinates of the body's vertices.
 API_Box3D BoundsOf(const Body& body);
+// The same of an object's body, found without building it; nothing for an element with no body.
+std::optional<API_Box3D> BoundsOf(const Model::Project& project, const Model::Element& element);
 
 // The index of the element's body in the current window's 3D model, or 0 when it has none.
 Int32 BodyIndexOf(const Model::Project& project, const API_Guid& element);

@@ -75,7 +75,7 @@ bool ChangeElement(Application& host, const API_Guid& guid, API_ElemTypeID type,
 // Deleting a window or a door changes its wall, whose observer hears of it in the same edit.
 void RemoveOpening(Application& host, const Model::Element& opening)
 {
-    const API_Guid wall = opening.opening.wall;
+    const API_Guid wall = opening.opening->wall;
     const Model::Element* hostWall = ElementInCurrentDatabase(wall);
     std::optional<Model::Element> before = hostWall != nullptr ? std::optional(*hostWall) : std::nullopt;
     RemoveElement(host, opening.head.guid);
@@ -91,14 +91,14 @@ void Move(Model::Element& element, API_Coord by)
     };
     switch (element.head.typeID) {
     case API_WallID:
-        shift(element.wall.begin);
-        shift(element.wall.end);
-        for (API_Coord& corner : element.wall.outline)
+        shift(element.wall->begin);
+        shift(element.wall->end);
+        for (API_Coord& corner : element.wall->outline)
             shift(corner);
         break;
     case API_SlabID:
-        for (std::size_t i = 1; i < element.slab.polygon.coords.size(); ++i)
-            shift(element.slab.polygon.coords[i]);
+        for (std::size_t i = 1; i < element.slab->polygon.coords.size(); ++i)
+            shift(element.slab->polygon.coords[i]);
         break;
     case API_ObjectID:
         shift(element.object.position);
@@ -145,7 +145,7 @@ bool SetWallEnd(Application& host, const API_Guid& wall, API_Coord end)
 {
     return RunEdit(host, u"Wall end", [&] {
         return ChangeElement(host, wall, API_WallID, kMovedOrResized,
-                             [end](Model::Element& element) { element.wall.end = end; });
+                             [end](Model::Element& element) { element.wall->end = end; });
     });
 }
 
@@ -153,7 +153,7 @@ bool SetSlabLevel(Application& host, const API_Guid& slab, double level)
 {
     return RunEdit(host, u"Slab level", [&] {
         return ChangeElement(host, slab, API_SlabID, kMovedOrResized,
-                             [level](Model::Element& element) { element.slab.level = level; });
+                             [level](Model::Element& element) { element.slab->level = level; });
     });
 }
 
@@ -161,7 +161,7 @@ bool SetSlabPolygon(Application& host, const API_Guid& slab, const Model::Polygo
 {
     return RunEdit(host, u"Slab polygon", [&] {
         return ChangeElement(host, slab, API_SlabID, kMovedOrResized,
-                             [&polygon](Model::Element& element) { element.slab.polygon = polygon; });
+                             [&polygon](Model::Element& element) { element.slab->polygon = polygon; });
     });
 }
 
@@ -176,13 +176,13 @@ API_Guid AddWindow(Application& host, const API_Guid& wall, const Model::Opening
         opening.head = {API_WindowID, Model::NewGuid(), target->head.layer, target->head.floorInd, {}};
         opening.database = target->database;
         opening.opening = window;
-        opening.opening.wall = wall;
+        opening.opening->wall = wall;
         if (!Model::InModelRange(opening))
             return false;
         added = opening.head.guid;
         host.AddElement(std::move(opening));
         return ChangeElement(host, wall, API_WallID, kSettingsChanged,
-                             [added](Model::Element& element) { element.wall.windows.push_back(added); });
+                             [added](Model::Element& element) { element.wall->windows.push_back(added); });
     });
     return done ? added : APINULLGuid;
 }

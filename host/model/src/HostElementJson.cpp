@@ -2,34 +2,60 @@
 
 #include "GS/Guid.hpp"
 #include "GuidJson.hpp"
+#include "JsonWriter.hpp"
 #include "Model/ProjectFile.hpp"
 #include "ModelValueJson.hpp"
 
 namespace Model {
 namespace {
 
-using nlohmann::json;
-
-API_Coord CoordOf(const JsonField& node)
+template <class Field>
+API_Coord CoordOf(const Field& node)
 {
     const auto xy = node.Elements(2);
     return {xy[0].Number(), xy[1].Number()};
 }
-json ToJson(const API_Coord& c) { return {c.x, c.y}; }
-
-json PolygonToJson(const Polygon& polygon)
+void WriteCoord(const API_Coord& c, JsonWriter& writer)
 {
-    json node = {{"coords", json::array()}, {"ends", json::array()}, {"arcs", json::array()}};
-    for (std::size_t i = 1; i < polygon.coords.size(); ++i)
-        node["coords"].push_back(ToJson(polygon.coords[i]));
-    for (std::size_t k = 1; k < polygon.contourEnds.size(); ++k)
-        node["ends"].push_back(polygon.contourEnds[k]);
-    for (const API_PolyArc& arc : polygon.arcs)
-        node["arcs"].push_back({arc.begIndex, arc.endIndex, arc.arcAngle});
-    return node;
+    writer.BeginArray();
+    writer.Number(c.x);
+    writer.Number(c.y);
+    writer.EndArray();
 }
 
-void WallFromJson(const JsonField& node, Wall& wall)
+void WritePolygon(const Polygon& polygon, JsonWriter& writer)
+{
+    writer.BeginObject();
+    writer.Key("coords");
+    writer.BeginArray();
+    for (std::size_t i = 1; i < polygon.coords.size(); ++i)
+        WriteCoord(polygon.coords[i], writer);
+    writer.EndArray();
+    writer.Key("ends");
+    writer.BeginArray();
+    for (std::size_t k = 1; k < polygon.contourEnds.size(); ++k)
+        writer.Integer(polygon.contourEnds[k]);
+    writer.EndArray();
+    writer.Key("arcs");
+    writer.BeginArray();
+    for (const API_PolyArc& arc : polygon.arcs) {
+        writer.BeginArray();
+        writer.Integer(arc.begIndex);
+        writer.Integer(arc.endIndex);
+        writer.Number(arc.arcAngle);
+        writer.EndArray();
+    }
+    writer.EndArray();
+    writer.EndObject();
+}
+
+void WriteNumber(std::string_view key, double value, JsonWriter& writer)
+{
+    writer.Key(key);
+    writer.Number(value);
+}
+
+void WallFromJson(const JsonTextField& node, Wall& wall)
 {
     wall.begin = ModelPointOf(node.At("begin"));
     wall.end = ModelPointOf(node.At("end"));
@@ -44,25 +70,35 @@ void WallFromJson(const JsonField& node, Wall& wall)
         wall.slantBeta = angles[1].Number();
     }
     if (const auto outline = node.Find("outline")) {
-        for (const JsonField& corner : outline->Elements())
+        for (const JsonTextField& corner : outline->Elements())
             wall.outline.push_back(ModelPointOf(corner));
     }
 }
 
-void WallToJson(const Wall& wall, json& node)
+void WriteWall(const Wall& wall, JsonWriter& writer)
 {
-    node["begin"] = ToJson(wall.begin);
-    node["end"] = ToJson(wall.end);
-    node["height"] = wall.height;
-    node["thickness"] = wall.thickness;
-    node["bottomOffset"] = wall.bottomOffset;
-    node["geometryKind"] = wall.geometryKind;
-    node["profileKind"] = wall.profileKind;
-    node["slant"] = {wall.slantAlpha, wall.slantBeta};
+    writer.Key("begin");
+    WriteCoord(wall.begin, writer);
+    writer.Key("end");
+    WriteCoord(wall.end, writer);
+    WriteNumber("height", wall.height, writer);
+    WriteNumber("thickness", wall.thickness, writer);
+    WriteNumber("bottomOffset", wall.bottomOffset, writer);
+    writer.Key("geometryKind");
+    writer.Integer(wall.geometryKind);
+    writer.Key("profileKind");
+    writer.Integer(wall.profileKind);
+    writer.Key("slant");
+    writer.BeginArray();
+    writer.Number(wall.slantAlpha);
+    writer.Number(wall.slantBeta);
+    writer.EndArray();
     if (!wall.outline.empty()) {
-        node["outline"] = json::array();
+        writer.Key("outline");
+        writer.BeginArray();
         for (const API_Coord& corner : wall.outline)
-            node["outline"].push_back(ToJson(corner));
+            WriteCoord(corner, writer);
+        writer.EndArray();
     }
 }
 
@@ -71,21 +107,22 @@ void WallToJson(const Wall& wall, json& node)
 // session's edit is left to the host's edit to refuse.
 enum class PolygonValues { AsWritten, WithinModel };
 
-Polygon ReadPolygon(const JsonField& node, PolygonValues values)
+template <class Field>
+Polygon ReadPolygon(const Field& node, PolygonValues values)
 {
     const bool withinModel = values == PolygonValues::WithinModel;
     node.RefuseUnknownMembers({"coords", "ends", "arcs"});
     Polygon polygon;
-    for (const JsonField& coord : node.At("coords").Elements())
+    for (const Field& coord : node.At("coords").Elements())
         polygon.coords.push_back(withinModel ? ModelPointOf(coord) : CoordOf(coord));
     const auto last = static_cast<Int32>(polygon.coords.size()) - 1;
-    const JsonField ends = node.At("ends");
-    for (const JsonField& end : ends.Elements(1, polygon.coords.size())) {
+    const Field ends = node.At("ends");
+    for (const Field& end : ends.Elements(1, polygon.coords.size())) {
         const auto number = static_cast<Int32>(end.IntegerWithin(polygon.contourEnds.back() + 4, last));
         polygon.contourEnds.push_back(number);
     }
     if (const auto arcs = node.Find("arcs")) {
-        for (const JsonField& arc : arcs->Elements()) {
+        for (const Field& arc : arcs->Elements()) {
             const auto fields = arc.Elements(3);
             polygon.arcs.push_back({static_cast<Int32>(fields[0].IntegerWithin(1, last)),
                                     static_cast<Int32>(fields[1].IntegerWithin(1, last)),
@@ -120,17 +157,17 @@ std::vector<std::string_view> HostElementFields(API_ElemTypeID type)
     return fields;
 }
 
-void HostElementFromJson(const JsonField& node, Element& element)
+void HostElementFromJson(const JsonTextField& node, Element& element)
 {
     switch (element.head.typeID) {
     case API_WallID:
-        WallFromJson(node, element.wall);
+        WallFromJson(node, *element.wall);
         break;
     case API_SlabID:
-        element.slab.thickness = ModelValueOr(node, "thickness", element.slab.thickness);
-        element.slab.level = ModelValueOr(node, "level", element.slab.level);
-        element.slab.offsetFromTop = ModelValueOr(node, "offsetFromTop", element.slab.offsetFromTop);
-        element.slab.polygon = ReadPolygon(node.At("polygon"), PolygonValues::WithinModel);
+        element.slab->thickness = ModelValueOr(node, "thickness", element.slab->thickness);
+        element.slab->level = ModelValueOr(node, "level", element.slab->level);
+        element.slab->offsetFromTop = ModelValueOr(node, "offsetFromTop", element.slab->offsetFromTop);
+        element.slab->polygon = ReadPolygon(node.At("polygon"), PolygonValues::WithinModel);
         break;
     case API_WindowID:
     case API_DoorID:
@@ -142,42 +179,48 @@ void HostElementFromJson(const JsonField& node, Element& element)
         break;
     }
     if (const auto links = node.Find("links")) {
-        for (const JsonField& linked : links->Elements())
+        for (const JsonTextField& linked : links->Elements())
             element.links.push_back(GuidOf(linked));
     }
     element.observed = node.BooleanOr("observed", false);
 }
 
-void HostElementToJson(const Element& element, json& node)
+void WriteHostElement(const Element& element, JsonWriter& writer)
 {
     switch (element.head.typeID) {
     case API_WallID:
-        WallToJson(element.wall, node);
+        WriteWall(*element.wall, writer);
         break;
     case API_SlabID:
-        node["thickness"] = element.slab.thickness;
-        node["level"] = element.slab.level;
-        node["offsetFromTop"] = element.slab.offsetFromTop;
-        node["polygon"] = PolygonToJson(element.slab.polygon);
+        WriteNumber("thickness", element.slab->thickness, writer);
+        WriteNumber("level", element.slab->level, writer);
+        WriteNumber("offsetFromTop", element.slab->offsetFromTop, writer);
+        writer.Key("polygon");
+        WritePolygon(element.slab->polygon, writer);
         break;
     case API_WindowID:
     case API_DoorID:
-        node["wall"] = TextOf(element.opening.wall);
-        node["position"] = element.opening.position;
-        node["sill"] = element.opening.sill;
-        node["width"] = element.opening.width;
-        node["height"] = element.opening.height;
+        writer.Key("wall");
+        writer.Guid(element.opening->wall);
+        WriteNumber("position", element.opening->position, writer);
+        WriteNumber("sill", element.opening->sill, writer);
+        WriteNumber("width", element.opening->width, writer);
+        WriteNumber("height", element.opening->height, writer);
         break;
     default:
         break;
     }
     if (!element.links.empty()) {
-        node["links"] = json::array();
+        writer.Key("links");
+        writer.BeginArray();
         for (const API_Guid& linked : element.links)
-            node["links"].push_back(TextOf(linked));
+            writer.Guid(linked);
+        writer.EndArray();
     }
-    if (element.observed)
-        node["observed"] = true;
+    if (element.observed) {
+        writer.Key("observed");
+        writer.Boolean(true);
+    }
 }
 
 void ConnectOpenings(Project& project)
@@ -186,10 +229,10 @@ void ConnectOpenings(Project& project)
         const API_ElemTypeID type = opening.head.typeID;
         if (type != API_WindowID && type != API_DoorID)
             continue;
-        Element* wall = project.FindElement(opening.opening.wall);
+        Element* wall = project.FindElement(opening.opening->wall);
         if (wall == nullptr || wall->head.typeID != API_WallID)
             throw ProjectFileError("a window or door must name a wall of the project");
-        (type == API_WindowID ? wall->wall.windows : wall->wall.doors).push_back(opening.head.guid);
+        (type == API_WindowID ? wall->wall->windows : wall->wall->doors).push_back(opening.head.guid);
     }
 }
 

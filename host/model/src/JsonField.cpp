@@ -150,6 +150,13 @@ std::string JsonField::Text() const
     return value_->get<std::string>();
 }
 
+std::string_view JsonField::TextView(std::string&) const
+{
+    if (!value_->is_string())
+        Refuse("not a text");
+    return value_->get_ref<const std::string&>();
+}
+
 double JsonField::NumberOr(std::string_view key, double fallback) const
 {
     const auto member = Find(key);

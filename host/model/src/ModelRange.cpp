@@ -41,17 +41,17 @@ bool InModelRange(const Element& element)
         return InModelRange(object.position) && AllInModelRange({object.level, object.a, object.b});
     }
     case API_WallID: {
-        const Wall& wall = element.wall;
+        const Wall& wall = *element.wall;
         return InModelRange(wall.begin) && InModelRange(wall.end) &&
                AllInModelRange({wall.height, wall.thickness, wall.bottomOffset}) && AllInModelRange(wall.outline);
     }
     case API_SlabID: {
-        const Slab& slab = element.slab;
+        const Slab& slab = *element.slab;
         return AllInModelRange({slab.thickness, slab.level, slab.offsetFromTop}) && InModelRange(slab.polygon);
     }
     case API_WindowID:
     case API_DoorID: {
-        const Opening& opening = element.opening;
+        const Opening& opening = *element.opening;
         return AllInModelRange({opening.position, opening.sill, opening.width, opening.height});
     }
     default:

@@ -5,16 +5,22 @@
 #include <string_view>
 
 #include "Model/JsonField.hpp"
+#include "Model/JsonText.hpp"
 #include "api/Types.hpp"
 
 namespace Model {
 
+// Each for a JsonField or a JsonTextField.
 // A coordinate or a length.
-double ModelValueOf(const JsonField& node);
+template <class Field>
+double ModelValueOf(const Field& node);
 // The member read so, or the fallback when the object lacks it.
-double ModelValueOr(const JsonField& object, std::string_view key, double fallback);
+template <class Field>
+double ModelValueOr(const Field& object, std::string_view key, double fallback);
 // A point [x, y].
-API_Coord ModelPointOf(const JsonField& node);
-double ArcAngleOf(const JsonField& node);
+template <class Field>
+API_Coord ModelPointOf(const Field& node);
+template <class Field>
+double ArcAngleOf(const Field& node);
 
 }  // namespace Model

@@ -5,80 +5,120 @@
 namespace Model {
 namespace {
 
-using nlohmann::json;
+template <class Array, class Field, class Read>
+void AppendRow(const std::vector<Field>& cells, Array& array, Read read)
+{
+    ++array.rows;
+    for (const Field& cell : cells)
+        array.values.push_back(read(cell));
+}
 
-template <class Array, class Read>
-Array ArrayFromRows(const std::vector<JsonField>& rows, Read read)
+// Rows of equal length; the first row's length is the array's.
+template <class Array, class Field, class Read>
+Array ArrayFromRows(const std::vector<Field>& rows, Read read)
 {
     Array array;
-    array.rows = static_cast<Int32>(rows.size());
-    for (const JsonField& row : rows) {
-        if (!row.Json().is_array())
+    for (const Field& row : rows) {
+        if (!row.IsArray())
             row.Refuse("an array mixes rows and values");
-        if (&row == &rows.front())
-            array.columns = static_cast<Int32>(row.Json().size());
-        const auto cells = row.Elements(static_cast<std::size_t>(array.columns));
-        for (const JsonField& cell : cells)
-            array.values.push_back(read(cell));
+        const bool first = &row == &rows.front();
+        const auto cells =
+            row.Elements(first ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(array.columns)));
+        if (first)
+            array.columns = static_cast<Int32>(cells.size());
+        AppendRow(cells, array, read);
     }
     return array;
 }
 
-std::u16string TextOf(const JsonField& cell) { return Host::FromUtf8(cell.Text()); }
-
-bool HoldsTexts(const json& rows)
+template <class Array, class Field, class Read>
+Array ArrayFromValues(const std::vector<Field>& values, Read read)
 {
-    const json& first = rows.front().is_array() ? rows.front() : rows;
-    return !first.empty() && first.front().is_string();
+    if (values.front().IsArray())
+        return ArrayFromRows<Array>(values, read);
+    Array array;
+    array.columns = static_cast<Int32>(values.size());
+    AppendRow(values, array, read);
+    return array;
+}
+
+template <class Field>
+std::u16string TextOf(const Field& cell)
+{
+    std::string scratch;
+    return Host::FromUtf8(cell.TextView(scratch));
+}
+
+template <class Field>
+double NumberOf(const Field& cell)
+{
+    return cell.Number();
 }
 
 template <class Array>
-json RowsOf(const Array& array)
+void WriteRows(const Array& array, JsonWriter& writer)
 {
-    json rows = json::array();
+    writer.BeginArray();
     for (Int32 row = 0; row < array.rows; ++row) {
-        json cells = json::array();
+        writer.BeginArray();
         for (Int32 column = 0; column < array.columns; ++column) {
             const auto& value = array.values.at(static_cast<std::size_t>(row * array.columns + column));
             if constexpr (std::is_same_v<Array, TextArray>)
-                cells.push_back(Host::ToUtf8(value));
+                writer.Text(value);
             else
-                cells.push_back(value);
+                writer.Number(value);
         }
-        rows.push_back(std::move(cells));
+        writer.EndArray();
     }
-    return rows;
+    writer.EndArray();
 }
 
 }  // namespace
 
-ParameterValue ParameterValueFromJson(const JsonField& node, std::string_view form)
+template <class Field>
+ParameterValue ParameterValueFromJson(const Field& node, std::string_view form)
 {
-    const json& value = node.Json();
-    if (value.is_number())
+    if (node.IsNumber())
         return node.Number();
-    if (value.is_string())
+    if (node.IsText())
         return TextOf(node);
-    if (!value.is_array())
+    if (!node.IsArray())
         node.Refuse("not a parameter value");
-    if (value.empty())
+    if constexpr (std::is_same_v<Field, JsonTextField>) {
+        NumberArray numbers;
+        std::size_t rows = 0;
+        std::size_t columns = 0;
+        if (node.NumberRows(numbers.values, rows, columns)) {
+            numbers.rows = static_cast<Int32>(rows);
+            numbers.columns = static_cast<Int32>(columns);
+            return numbers;
+        }
+    }
+    const std::vector<Field> values = node.Elements();
+    if (values.empty())
         return form == "texts" ? ParameterValue{TextArray{}} : ParameterValue{NumberArray{}};
-    // A flat array is one row.
-    const std::vector<JsonField> rows = value.front().is_array() ? node.Elements() : std::vector<JsonField>{node};
-    if (HoldsTexts(value))
-        return ArrayFromRows<TextArray>(rows, TextOf);
-    return ArrayFromRows<NumberArray>(rows, [](const JsonField& cell) { return cell.Number(); });
+    // A flat array is one row; the first value of the first row says whether it holds texts.
+    const bool rows = values.front().IsArray();
+    const std::vector<Field> firstRow = rows ? values.front().Elements() : std::vector<Field>{};
+    const std::vector<Field>& firstCells = rows ? firstRow : values;
+    if (!firstCells.empty() && firstCells.front().IsText())
+        return ArrayFromValues<TextArray>(values, TextOf<Field>);
+    return ArrayFromValues<NumberArray>(values, NumberOf<Field>);
 }
 
-json ParameterValueToJson(const ParameterValue& value)
+template ParameterValue ParameterValueFromJson(const JsonField&, std::string_view);
+template ParameterValue ParameterValueFromJson(const JsonTextField&, std::string_view);
+
+void WriteParameterValue(const ParameterValue& value, JsonWriter& writer)
 {
     if (const auto* number = std::get_if<double>(&value))
-        return *number;
-    if (const auto* text = std::get_if<std::u16string>(&value))
-        return Host::ToUtf8(*text);
-    if (const auto* numbers = std::get_if<NumberArray>(&value))
-        return RowsOf(*numbers);
-    return RowsOf(std::get<TextArray>(value));
+        writer.Number(*number);
+    else if (const auto* text = std::get_if<std::u16string>(&value))
+        writer.Text(*text);
+    else if (const auto* numbers = std::get_if<NumberArray>(&value))
+        WriteRows(*numbers, writer);
+    else
+        WriteRows(std::get<TextArray>(value), writer);
 }
 
 }  // namespace Model

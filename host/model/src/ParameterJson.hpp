@@ -8,15 +8,18 @@
 
 // Numbers are finite; a value that is none of these is refused (JsonValueError).
 
-#include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "JsonWriter.hpp"
 #include "Model/JsonField.hpp"
+#include "Model/JsonText.hpp"
 #include "Model/Parameters.hpp"
 
 namespace Model {
 
-ParameterValue ParameterValueFromJson(const JsonField& node, std::string_view form = {});
-nlohmann::json ParameterValueToJson(const ParameterValue& value);
+// For a JsonField or a JsonTextField.
+template <class Field>
+ParameterValue ParameterValueFromJson(const Field& node, std::string_view form = {});
+void WriteParameterValue(const ParameterValue& value, JsonWriter& writer);
 
 }  // namespace Model

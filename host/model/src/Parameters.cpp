@@ -1,6 +1,8 @@
 #include "Model/Parameters.hpp"
 
 #include <algorithm>
+#include <ostream>
+#include <unordered_set>
 
 namespace Model {
 namespace {
@@ -19,7 +21,27 @@ bool IsArray(const ParameterValue& value)
     return std::holds_alternative<NumberArray>(value) || std::holds_alternative<TextArray>(value);
 }
 
+// The names made so far; never destroyed, as names in statics may outlive it otherwise.
+const std::string* Interned(std::string_view text)
+{
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    static auto& names = *new std::unordered_set<std::string, Hash, std::equal_to<>>;
+    auto found = names.find(text);
+    if (found == names.end())
+        found = names.emplace(text).first;
+    return &*found;
+}
+
 }  // namespace
+
+ParameterName::ParameterName() : ParameterName(std::string_view{}) {}
+
+ParameterName::ParameterName(std::string_view text) : text_(Interned(text)) {}
+
+std::ostream& operator<<(std::ostream& out, const ParameterName& name) { return out << name.Text(); }
 
 Parameter* FindParameter(ParameterList& parameters, std::string_view name)
 {

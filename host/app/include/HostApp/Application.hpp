@@ -72,6 +72,11 @@ public:
     // The first half of loading: fetches the export record and hands over the function table.
     bool Connect(std::unique_ptr<AddOnModule> module);
     void Unload();
+    // The host ends the process: the add-on is unloaded, and the project and the undo history, which
+    // hold every element, go to a keeper that is never destroyed instead of being torn down element
+    // by element, since the process end frees them at once. They stay reachable, so a leak checker
+    // counts them as held, not lost. The host is left with an empty project.
+    void ReleaseAtExit();
     bool IsLoaded() const { return addOn_.library != nullptr; }
 
     // Picks the menu item shown with this text; false when no such item is registered.

@@ -33,12 +33,36 @@ std::optional<Guid> Guid::FromText(std::string_view text)
     return Guid(guid);
 }
 
+namespace {
+
+// Writes the value's upper-case hex digits, `digits` of them, and answers the place after them.
+char* PutHex(char* at, UInt32 value, int digits)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    for (int k = digits - 1; k >= 0; --k)
+        *at++ = kDigits[(value >> (4 * k)) & 0xF];
+    return at;
+}
+
+}  // namespace
+
 UniString Guid::ToUniString() const
 {
+    // Every element change outside an undoable command is noted with its GUID: written by hand, as
+    // a formatted print of eleven fields costs more than the change itself.
     char text[37];
-    std::snprintf(text, sizeof text, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", guid_.time_low, guid_.time_mid,
-                  guid_.time_hi_and_version, guid_.clock_seq_hi_and_reserved, guid_.clock_seq_low, guid_.node[0],
-                  guid_.node[1], guid_.node[2], guid_.node[3], guid_.node[4], guid_.node[5]);
+    char* at = PutHex(text, guid_.time_low, 8);
+    *at++ = '-';
+    at = PutHex(at, guid_.time_mid, 4);
+    *at++ = '-';
+    at = PutHex(at, guid_.time_hi_and_version, 4);
+    *at++ = '-';
+    at = PutHex(at, guid_.clock_seq_hi_and_reserved, 2);
+    at = PutHex(at, guid_.clock_seq_low, 2);
+    *at++ = '-';
+    for (const UInt8 byte : guid_.node)
+        at = PutHex(at, byte, 2);
+    *at = '\0';
     return UniString(text);
 }
 

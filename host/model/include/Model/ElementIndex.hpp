@@ -1,10 +1,12 @@
 #pragma once
 // Where a project's elements stand in its element vector, by GUID, so that finding one takes the
-// same time in a project of any size.
+// same time in a project of any size. The index is one open-addressed table of GUIDs and positions:
+// a lookup, which every service call on an element makes, reads one place in memory, not a chain of
+// nodes.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "api/Types.hpp"
@@ -13,6 +15,7 @@ namespace Model {
 
 struct Element;
 
+// Mixes all 128 bits: generated GUIDs may differ in their last bytes only.
 struct GuidHash {
     std::size_t operator()(const API_Guid& guid) const;
 };
@@ -24,7 +27,7 @@ public:
     ElementIndex(const ElementIndex&) {}
     ElementIndex& operator=(const ElementIndex&)
     {
-        positions_.clear();
+        slots_.clear();
         indexed_ = 0;
         return *this;
     }
@@ -41,9 +44,22 @@ public:
     void RemovedLast(const API_Guid& guid, const std::vector<Element>& elements);
 
 private:
-    void Rebuild(const std::vector<Element>& elements) const;
+    static constexpr std::uint32_t kFree = 0xFFFFFFFF;
+    static constexpr std::uint32_t kRemoved = kFree - 1;  // a slot that held a position, passed over
 
-    mutable std::unordered_map<API_Guid, std::size_t, GuidHash> positions_;
+    struct Slot {
+        API_Guid guid{};
+        std::uint32_t position = kFree;
+    };
+
+    void Rebuild(const std::vector<Element>& elements) const;
+    // The slot of the GUID, or the free slot where it would go.
+    Slot& SlotOf(const API_Guid& guid) const;
+    // Adds the GUID's position unless it holds the GUID already; grows the table as needed.
+    void Insert(const API_Guid& guid, std::size_t position) const;
+
+    mutable std::vector<Slot> slots_;  // a power of two of them, at most half of them used or removed
+    mutable std::size_t usedSlots_ = 0;
     mutable std::size_t indexed_ = 0;  // how many elements of the vector it holds
 };
 

@@ -11,14 +11,16 @@
 // - any element: "links", the GUIDs of the elements linked from it, and "observed": true when the
 //   add-on's element observer hears of its changes.
 
-#include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
 
 #include "Model/JsonField.hpp"
+#include "Model/JsonText.hpp"
 #include "Model/Project.hpp"
 
 namespace Model {
+
+class JsonWriter;
 
 // A polygon as the project file writes it, for a session's edit: refuses one that does not hold
 // together and leaves its values to the host's edit.
@@ -27,8 +29,9 @@ Polygon PolygonFromJson(const JsonField& node);
 std::vector<std::string_view> HostElementFields(API_ElemTypeID type);
 // Refuse a value of the wrong kind, a coordinate or length beyond the model's range, an arc of a full
 // turn or more, and a polygon that does not hold together.
-void HostElementFromJson(const JsonField& node, Element& element);
-void HostElementToJson(const Element& element, nlohmann::json& node);
+void HostElementFromJson(const JsonTextField& node, Element& element);
+// Writes the element's own fields as members of its object.
+void WriteHostElement(const Element& element, JsonWriter& writer);
 // Gives each wall the windows and doors that name it, in the project's order; refuses an opening
 // that names no wall of the project.
 void ConnectOpenings(Project& project);

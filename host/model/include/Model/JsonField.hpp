@@ -25,6 +25,10 @@ public:
     explicit JsonField(const nlohmann::json& document) : value_(&document), root_(&document) {}
 
     const nlohmann::json& Json() const { return *value_; }
+    bool IsObject() const { return value_->is_object(); }
+    bool IsArray() const { return value_->is_array(); }
+    bool IsText() const { return value_->is_string(); }
+    bool IsNumber() const { return value_->is_number(); }
     // The value's path from the root. It is found only when asked, since a path is needed only
     // when a value is refused and making one for every value read costs a copy per read.
     std::string Path() const;
@@ -60,6 +64,8 @@ public:
     double Number() const;
     bool Boolean() const;
     std::string Text() const;
+    // The text without a copy (the scratch is there for readers that need one).
+    std::string_view TextView(std::string& scratch) const;
 
     // The member read as above, or the fallback when the object lacks it.
     template <std::integral T>

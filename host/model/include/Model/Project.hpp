@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Model/ElementIndex.hpp"
+#include "Model/HeldApart.hpp"
 #include "Model/HostElements.hpp"
 #include "Model/Library.hpp"
 #include "Model/Parameters.hpp"
@@ -65,9 +66,10 @@ struct Element {
     PlacedObject object;
     std::u16string elementId;  // the element ID text
     std::optional<UserData> userData;
-    Wall wall;
-    Slab slab;
-    Opening opening;              // of a window or a door
+    // A wall's, a slab's, or a window's or door's own data; see HeldApart.
+    HeldApart<Wall> wall;
+    HeldApart<Slab> slab;
+    HeldApart<Opening> opening;   // of a window or a door
     std::vector<API_Guid> links;  // the elements linked from this one, in the order linked
     bool observed = false;        // the add-on's element observer hears of its changes
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The project file of the host program: the project as JSON.
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
@@ -8,6 +9,9 @@
 #include "Model/Project.hpp"
 
 namespace Model {
+
+// The largest project file opened (16 GiB): some thirty times what a plan of a million rebars saves.
+inline constexpr std::uintmax_t kProjectFileSizeLimit = std::uintmax_t{16} << 30;
 
 class ProjectFileError : public RefusedFile {
 public:
@@ -26,8 +30,8 @@ public:
 // range (ModelRange.hpp) and an arc of a full turn are refused too. A relative library location is
 // taken from the file's folder. An object whose part no library holds is kept as it is.
 Project LoadProject(const std::filesystem::path& file);
-// Writes only what LoadProject accepts, so a saved project loads again as it was; libraries are
-// written relative to the file's folder.
+// Writes only what LoadProject accepts, so a saved project loads again as it was, compactly
+// (ProjectWriter.hpp says what it leaves out); libraries are written relative to the file's folder.
 void SaveProject(const Project& project, const std::filesystem::path& file);
 
 }  // namespace Model
