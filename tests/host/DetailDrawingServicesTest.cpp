@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ACAPI.hpp"
 #include "GS/ByteOrder.hpp"
@@ -96,6 +97,43 @@ TEST_F(DetailDrawingServices, NewDrawingsAreListedReadAndOpened)
     floorPlan.databaseUnId = project_.FloorPlan();
     EXPECT_EQ(ACAPI_Automate(AutomateCode::CHWD, &floorPlan), NoError);
     EXPECT_EQ(host_.Project().currentDatabase, project_.FloorPlan());
+}
+
+TEST_F(DetailDrawingServices, DrawingsAreFoundByTheirNameOrReferenceAsTheirRecordsHoldThem)
+{
+    host_.Project().databases.front().name = u"B1 beam";  // a floor plan is no detail drawing
+    const API_Guid named = project_.AddDetailDrawing(u"B1 beam", u"X");
+    const API_Guid referenced = project_.AddDetailDrawing(u"Other", u"B1");
+    const API_Guid zeroInName = project_.AddDetailDrawing(std::u16string(u"B2 beam\0old", 11), u"Y");
+    const API_Guid longReference = project_.AddDetailDrawing(u"Long", std::u16string(300, u'r'));
+    struct Case {
+        const char* what;
+        std::u16string name;
+        std::u16string reference;
+        std::vector<API_Guid> found;
+    };
+    const std::vector<Case> cases{
+        {"by name", u"B1 beam", u"-", {named}},
+        {"by reference", u"-", u"B1", {referenced}},
+        {"by either, in the project's order", u"B1 beam", u"B1", {named, referenced}},
+        {"a name ends at its first zero", u"B2 beam", u"-", {zeroInName}},
+        {"a reference is cut at 255 units", u"-", std::u16string(255, u'r'), {longReference}},
+        {"neither", u"B1 column", u"B2", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        API_DatabaseInfo wanted{};
+        std::copy(c.name.begin(), c.name.end(), wanted.name);
+        std::copy(c.reference.begin(), c.reference.end(), wanted.ref);
+        GS::Array<API_DatabaseUnId> drawings{API_DatabaseUnId{}};
+        ASSERT_EQ(ACAPI_Database(DatabaseCode::GDDN, &wanted, &drawings), NoError);
+        std::vector<API_Guid> found;
+        for (const API_DatabaseUnId& drawing : drawings)
+            found.push_back(drawing.elemSetId);
+        EXPECT_EQ(found, c.found);
+    }
+    GS::Array<API_DatabaseUnId> drawings;
+    EXPECT_EQ(ACAPI_Database(DatabaseCode::GDDN, nullptr, &drawings), APIERR_BADPARS);
 }
 
 TEST_F(DetailDrawingServices, UserDataIsKeptByteForByteOnElementsOfTheCurrentWindow)

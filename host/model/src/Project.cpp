@@ -64,6 +64,8 @@ Element& Project::AddElement(Element element)
         ReserveGuid(linked);
     elements.push_back(std::move(element));
     elementIndex_.Appended(elements);
+    if (listener_.listener != nullptr)
+        listener_.listener->Appended(*this, elements.back());
     return elements.back();
 }
 
@@ -88,6 +90,7 @@ void Project::ExchangeAllButElements(Project& other)
 {
     std::swap(elements, other.elements);
     std::swap(elementIndex_, other.elementIndex_);
+    std::swap(listener_, other.listener_);
     std::swap(*this, other);
 }
 

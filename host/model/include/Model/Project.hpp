@@ -82,6 +82,17 @@ struct ObjectToolDefaults {
     PlacedObject object;  // no library part until the user chooses one
 };
 
+struct Project;
+
+// Hears of every element a project appends (Project::AddElement), as it is appended.
+class ElementsListener {
+public:
+    virtual void Appended(const Project& project, const Element& element) = 0;
+
+protected:
+    ~ElementsListener() = default;
+};
+
 struct Project {
     std::vector<Layer> layers;
     std::vector<Story> stories;
@@ -109,10 +120,12 @@ struct Project {
     Element& AddElement(Element element);
     // Takes the last element out of the project.
     Element RemoveLastElement();
+    // Has the listener hear of the elements appended from now on; a copy of the project has none.
+    void Listen(ElementsListener* listener) { listener_.listener = listener; }
 
     // The project without its elements (which are left in place), and the exchange of everything but
-    // the elements with such a copy: how an undo step keeps the parts of a project besides its
-    // elements.
+    // the elements (and their listener) with such a copy: how an undo step keeps the parts of a
+    // project besides its elements.
     Project CopyWithoutElements();
     void ExchangeAllButElements(Project& other);
 
@@ -139,7 +152,22 @@ private:
     // Whether the object's own values are its parameters: its part's list, or its own without a part.
     bool HoldsOwnParameters(const Element& object) const;
 
+    // Copied as none, so that a copy's elements are not told as the original's.
+    struct ListenerSlot {
+        ElementsListener* listener = nullptr;
+        ListenerSlot() = default;
+        ListenerSlot(const ListenerSlot&) {}
+        ListenerSlot& operator=(const ListenerSlot&)
+        {
+            listener = nullptr;
+            return *this;
+        }
+        ListenerSlot(ListenerSlot&&) = default;
+        ListenerSlot& operator=(ListenerSlot&&) = default;
+    };
+
     ElementIndex elementIndex_;
+    ListenerSlot listener_;
 };
 
 }  // namespace Model
