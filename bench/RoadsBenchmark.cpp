@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Growth.hpp"
@@ -160,8 +161,12 @@ void BeamOnAPlan(benchmark::State& state, int planRebars)
         Bench::RoadHost road;
         PlacePlanRebars(road.Project(), planRebars);
         const std::string beamPart = road.Project().LibraryPartOf(Part::Beam).uniqueId;
-        // The first command after the plan was made has the host build its index of the plan: timed
-        // on its own, as the cost of the first beam.
+        // The plan is opened as the host opens a project, which builds the host's index of it then;
+        // the first command after it is timed on its own, as the cost of the first beam.
+        Host::Application& host = road.App();
+        const Clock::time_point opened = Clock::now();
+        host.SetProject(std::move(host.Project()));
+        state.counters["open_index_ms"] = 1e3 * SecondsSince(opened);
         int beam = 0;
         const API_Coord first{0.0, 0.0};
         state.counters["first_ms"] = 1e3 * CreateBeam(road, PlaceBeamMembers(road.Project(), first), u"B0", {0.0, 5.0});

@@ -1,12 +1,10 @@
 #include "complex/DefineIdDialog.hpp"
 
-#include <algorithm>
-
 #include "ACAPI.hpp"
-#include "CH/CharConversion.hpp"
 #include "complex/AddOnPreferences.hpp"
 #include "complex/CuttingListChoice.hpp"
 #include "complex/DetailNaming.hpp"
+#include "complex/ExistingDetailDrawing.hpp"
 #include "frame/DialogText.hpp"
 #include "frame/Layers.hpp"
 #include "frame/MessageCatalogue.hpp"
@@ -19,31 +17,6 @@ using namespace DefineIdItem;
 
 // An ID must fit whole into an inline text parameter, a drawing's name and its reference ID.
 constexpr UInt32 kLongestId = 255;
-
-std::string EightBit(const char16_t* text)
-{
-    const auto units = static_cast<Int32>(std::char_traits<char16_t>::length(text));
-    std::string buffer(kListingTextSize, '\0');
-    CHUnicode2ANSI(text, units, buffer.data(), static_cast<Int32>(buffer.size()), CC_Default);
-    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
-    return buffer;
-}
-
-// Whether a detail drawing of the project has the name or the ID as its reference ID. With no list
-// of drawings from the host, none is compared.
-bool DetailDrawingExists(const std::string& id, const std::string& name)
-{
-    GS::Array<API_DatabaseUnId> drawings;
-    if (ACAPI_Database(DatabaseCode::GDDI, &drawings) != NoError)
-        return false;
-    return std::any_of(drawings.begin(), drawings.end(), [&](const API_DatabaseUnId& drawing) {
-        API_DatabaseInfo info{};
-        info.databaseUnId = drawing.elemSetId;
-        if (ACAPI_Database(DatabaseCode::GDBI, &info) != NoError)
-            return false;
-        return EightBit(info.name) == name || EightBit(info.ref) == id;
-    });
-}
 
 void Init(short dialogId, DefineIdDialogData& data)
 {
@@ -78,12 +51,11 @@ short Accept(short dialogId, DefineIdDialogData& data)
         return 0;
     }
     DGSetItemVisible(dialogId, kIdInUse, false);
-    if (std::find(data.existingIds.begin(), data.existingIds.end(), id) != data.existingIds.end() ||
-        DetailDrawingExists(id, DetailDrawingName(id, data.kind))) {
+    if (data.existingIds.Contains(id) || DetailDrawingExists(id, DetailDrawingName(id, data.kind))) {
         DGSetItemVisible(dialogId, kIdInUse, true);
         return 0;
     }
-    data.existingIds.push_back(id);
+    data.id = id;
     data.withCuttingList = StoreCuttingListChoice(dialogId, kWithCuttingList, data.layer);
     return kOk;
 }

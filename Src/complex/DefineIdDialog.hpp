@@ -4,10 +4,10 @@
 // detail drawing exists (by its name or its reference ID), and keeps the choices in the preferences.
 
 #include <string>
-#include <vector>
 
 #include "DG/Dialogs.hpp"
 #include "api/Types.hpp"
+#include "complex/IdsInUse.hpp"
 #include "listing/ComplexElementKind.hpp"
 
 // The items of the dialog.
@@ -21,7 +21,8 @@ inline constexpr short kWithCuttingList = 7;
 }  // namespace DefineIdItem
 
 struct DefineIdDialogData {
-    std::vector<std::string> existingIds;  // the IDs in use; on OK the new ID is appended last
+    IdsInUse existingIds;  // collected before the dialog opens
+    std::string id;        // the new ID, set on OK
     Int16 layer = 1;                       // chosen in the layer pop-up
     bool withCuttingList = true;           // the "With Cutting List" choice
     ComplexElementKind kind = ComplexElementKind::None;

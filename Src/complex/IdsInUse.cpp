@@ -1,5 +1,7 @@
 #include "complex/IdsInUse.hpp"
 
+#include <algorithm>
+
 #include "ACAPI.hpp"
 #include "complex/VisibleObjectIds.hpp"
 #include "frame/ParameterNames.hpp"
@@ -7,26 +9,37 @@
 
 namespace {
 
-// The different IDs from the host's index of its objects' parameters; false when the host cannot
-// give them.
-bool IdsFromHostIndex(std::vector<std::string>& ids)
+constexpr API_ElemFilterFlags kVisibleOnCurrentStory = APIFilt_OnVisLayer | APIFilt_OnActFloor;
+
+GSErrCode AskHost(const GS::UniString& text, bool& held)
 {
-    GS::Array<GS::UniString> texts;
     const std::string name(ParameterName::kStrIronID);
-    if (ACAPI_Element_GetParameterTexts(name.c_str(), APIFilt_OnVisLayer | APIFilt_OnActFloor, &texts) != NoError)
-        return false;
-    for (const GS::UniString& text : texts) {
-        if (std::optional<std::string> id = Parameters::ReadText(text))
-            ids.push_back(std::move(*id));
-    }
-    return true;
+    return ACAPI_Element_ParameterTextHeld(name.c_str(), kVisibleOnCurrentStory, &text, &held);
 }
 
 }  // namespace
 
-bool CollectIdsInUse(std::vector<std::string>& ids)
+bool IdsInUse::Collect()
 {
-    return IdsFromHostIndex(ids) ||
-           ScanVisibleObjectIds(std::nullopt,
-                                [&ids](const API_Guid&, std::string id) { ids.push_back(std::move(id)); });
+    // Whether the host's index answers, asked of the empty text, which no ID is.
+    bool held = false;
+    askHost_ = AskHost(GS::UniString(), held) == NoError;
+    return askHost_ || ScanVisibleObjectIds(std::nullopt, [this](const API_Guid&, std::string id) {
+               listed_.push_back(std::move(id));
+           });
+}
+
+bool IdsInUse::Contains(const std::string& id) const
+{
+    if (std::find(listed_.begin(), listed_.end(), id) != listed_.end())
+        return true;
+    if (!askHost_)
+        return false;
+    // An 8-bit text converts from one text at most, the one it converts back from; when that one does
+    // not convert to it, no strIronID does.
+    const GS::UniString text(id.c_str(), CC_Default);
+    if (Parameters::ReadText(text) != id)
+        return false;
+    bool held = true;
+    return AskHost(text, held) != NoError || held;
 }

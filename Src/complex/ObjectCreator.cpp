@@ -45,8 +45,8 @@ bool ObjectCreator::Create()
     if (ACAPI_Interface(InterfaceCode::IPOI, &point) != NoError)
         return true;
     const bool withCuttingList = kind != ComplexElementKind::Crowning && dialog.withCuttingList;
-    CreateComplexElement(dialog.existingIds.back(), dialog.layer, withCuttingList, point.pos);
+    CreateComplexElement(dialog.id, dialog.layer, withCuttingList, point.pos);
     return true;
 }
 
-bool ObjectCreator::CollectExistingIds(std::vector<std::string>& ids) const { return CollectIdsInUse(ids); }
+bool ObjectCreator::CollectExistingIds(IdsInUse& ids) const { return ids.Collect(); }

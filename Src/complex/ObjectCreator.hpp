@@ -3,10 +3,11 @@
 // layer and the cutting list, lets the user click the element's place, and creates the element.
 
 #include <string>
-#include <vector>
 
 #include "api/Types.hpp"
 #include "listing/ComplexElementKind.hpp"
+
+class IdsInUse;
 
 class ObjectCreator {
 public:
@@ -20,8 +21,8 @@ public:
     // whatever its outcome.
     bool Create();
 
-    // Appends the IDs in use (IdsInUse.hpp); false when the scan could not run to its end.
-    bool CollectExistingIds(std::vector<std::string>& ids) const;
+    // Readies the IDs in use (IdsInUse.hpp); false when their scan could not run to its end.
+    bool CollectExistingIds(IdsInUse& ids) const;
 
     // Creates the element from the selected members, in up to four undo steps: the members' new IDs
     // and data, the complex object at the position on the layer, the detail drawing's copies of the

@@ -10,4 +10,4 @@ bool ObjectModifier::Modify()
            EditCheckedSelection();
 }
 
-bool ObjectModifier::CollectExistingIds(std::vector<std::string>& ids) const { return CollectIdsInUse(ids); }
+bool ObjectModifier::CollectExistingIds(IdsInUse& ids) const { return ids.Collect(); }

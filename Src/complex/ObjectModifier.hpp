@@ -10,6 +10,8 @@
 #include "api/Types.hpp"
 #include "complex/CompDialInfo.hpp"
 #include "listing/ComplexElementKind.hpp"
+
+class IdsInUse;
 #include "listing/ListingGroups.hpp"
 
 class ObjectModifier {
@@ -25,8 +27,8 @@ public:
     // a dialog, and once the edit ran, whatever its outcome.
     bool Modify();
 
-    // Appends the IDs in use (IdsInUse.hpp); false when the scan could not run to its end.
-    bool CollectExistingIds(std::vector<std::string>& ids) const;
+    // Readies the IDs in use (IdsInUse.hpp); false when their scan could not run to its end.
+    bool CollectExistingIds(IdsInUse& ids) const;
 
     // Appends one entry per ID of the complex elements of the kind on the visible layers of the
     // current story, with the picture of the first element of each ID. False when the host gives no

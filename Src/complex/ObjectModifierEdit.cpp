@@ -97,7 +97,7 @@ struct EditRun {
 ApplyEdit ApplyEditWithNewId(const ObjectModifier& modifier, EditRun& run, const DefineIdDialogData& dialog)
 {
     const bool withCuttingList = modifier.kind != ComplexElementKind::Crowning && dialog.withCuttingList;
-    return ApplyEdit(modifier, run.manager, run.listing.ironGroups, run.selectedTargets, dialog.existingIds.back(),
+    return ApplyEdit(modifier, run.manager, run.listing.ironGroups, run.selectedTargets, dialog.id,
                      run.listGuid, withCuttingList);
 }
 

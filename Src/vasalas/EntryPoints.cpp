@@ -1,6 +1,7 @@
 #include "vasalas/EntryPoints.hpp"
 
 #include <cstdio>
+#include <string>
 
 #include "ACAPI.hpp"
 #include "RS/Resources.hpp"
@@ -8,6 +9,7 @@
 #include "complex/ObjectModifier.hpp"
 #include "frame/AddOnVersion.hpp"
 #include "frame/MessageCatalogue.hpp"
+#include "frame/ParameterNames.hpp"
 #include "frame/ResourceIds.hpp"
 #include "paletta/PaletteIdentity.hpp"
 #include "paletta/PaletteMessages.hpp"
@@ -80,6 +82,12 @@ GSErrCode Initialize()
 {
     ObjectModifier::ForgetReportedPictureFailure();
     const GSErrCode error = InstallHandlers();
+    if (error == NoError) {
+        // The IDs in use are asked of the host's index: it reads them as projects open, not at the
+        // first question.
+        const std::string idParameter(ParameterName::kStrIronID);
+        ACAPI_Element_IndexParameterTexts(idParameter.c_str());
+    }
     ACAPI_KeepInMemory(true);
     return error;
 }

@@ -238,8 +238,8 @@ TEST_F(ComplexEdit, AFailedOrCancelledScanOfTheIdsInUseOpensNoIdDialog)
             selection.push_back(beam);
         project.Select(selection);
         // The host's index cannot give the IDs, so they are scanned.
-        runtime.faults.FailNthCallOf("ACAPI_Element_GetParameterTexts",
-                                     runtime.faults.CallsOf("ACAPI_Element_GetParameterTexts") + 1, APIERR_GENERAL);
+        runtime.faults.FailNthCallOf("ACAPI_Element_ParameterTextHeld",
+                                     runtime.faults.CallsOf("ACAPI_Element_ParameterTextHeld") + 1, APIERR_GENERAL);
         if (c.cancelled)
             runtime.user.progressCancel = Host::ProgressCancel{.atQuery = {}, .inPhase = u"Preprocessing", .atValue = 1};
         else

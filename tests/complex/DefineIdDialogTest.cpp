@@ -2,6 +2,7 @@
 
 #include "ACAPI.hpp"
 #include "ComplexFixture.hpp"
+#include "Host/CodePage.hpp"
 #include "Host/DialogRecord.hpp"
 #include "Host/Runtime.hpp"
 #include "HostRecords.hpp"
@@ -54,7 +55,7 @@ TEST_F(DefineIdDialog, TheFirstRunShowsLayerOneAndTheCheckboxOnAndOkStoresThem)
     EXPECT_EQ(Item(kLayerPopUp).text, u"Layer 1") << "the host's layer pop-up shows the layer";
     EXPECT_EQ(Item(kWithCuttingList).value, 1);
     EXPECT_FALSE(Item(kIdInUse).visible);
-    EXPECT_EQ(data.existingIds, std::vector<std::string>{"B1"});
+    EXPECT_EQ(data.id, "B1");
     EXPECT_TRUE(data.withCuttingList);
     EXPECT_EQ(data.layer, 1);
     EXPECT_EQ(host.preferences, (Host::StoredPreferences{256, GS_Win_Platform_Sign, {1, 0, 0, 0, 1, 0, 0, 0}}));
@@ -143,23 +144,57 @@ TEST_F(DefineIdDialog, IdsInUseAndIdsOfExistingDrawingsAreRefused)
         if (!c.drawingName.empty())
             project.AddDetailDrawing(c.drawingName, c.drawingReference);
         data = {};
-        data.existingIds = {"B1"};
-        const std::vector<std::string> before = data.existingIds;
+        data.existingIds = IdsInUse({"B1"});
         EXPECT_EQ(Run({SetText(4, c.id), Click(1), Click(2)}, c.kind), c.accepted ? 1 : 2);
         EXPECT_EQ(Item(kIdInUse).visible, !c.accepted);
-        EXPECT_EQ(data.existingIds.size(), before.size() + (c.accepted ? 1 : 0));
+        EXPECT_EQ(data.id.empty(), !c.accepted);
         EXPECT_EQ(host.preferences.has_value(), c.accepted) << "only OK stores the choices";
         host.preferences.reset();
     }
     EXPECT_TRUE(Reports().empty());
 }
 
+TEST_F(DefineIdDialog, ADrawingIsFoundAsInTheListOfAllWhetherTheHostSearchesForItOrNot)
+{
+    struct Case {
+        const char* what;
+        Host::CodePage codePage;
+        std::u16string drawingName;
+        std::u16string drawingReference;
+        std::u16string id;
+        bool accepted;
+    };
+    using enum Host::CodePage;
+    const std::vector<Case> cases{
+        {"by its name", Utf8, u"B2 beam", u"X", u"B2", false},
+        {"by its reference", Utf8, u"Other", u"B2", u"B2", false},
+        {"a name ends at its first zero", Utf8, std::u16string(u"B2 beam\0old", 11), u"X", u"B2", false},
+        {"a reference is cut at 255 units", Utf8, u"Other", std::u16string(300, u'r'), std::u16string(255, u'r'),
+         false},
+        {"a name the code page cannot hold whole", Windows1252, u"B\u03B1 beam", u"X", u"B\u03B2", false},
+        {"a reference with a lone surrogate", Utf8, u"Other", u"B\xD800", u"B?", false},
+        {"another drawing", Utf8, u"B2 column", u"X", u"B2", true},
+    };
+    for (const bool searched : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (searched ? "" : ", the host refusing the search"));
+            Host::SetDefaultCodePage(c.codePage);
+            host.Project().databases.resize(1);
+            project.AddDetailDrawing(c.drawingName, c.drawingReference);
+            if (!searched)
+                Host::Runtime::Get().faults.FailNthCallOf("GDDN", Tests::CallsOf("GDDN") + 1, APIERR_GENERAL);
+            data = {};
+            EXPECT_EQ(Run({SetText(4, c.id), Click(1), Click(2)}), c.accepted ? 1 : 2);
+        }
+    }
+}
+
 TEST_F(DefineIdDialog, ARefusedIdThatIsChangedGoesThroughTheChecksAgain)
 {
-    data.existingIds = {"B1", "B2"};
+    data.existingIds = IdsInUse({"B1", "B2"});
     EXPECT_EQ(Run({SetText(4, u"B1"), Click(1), SetText(4, u"B2"), Click(1), SetText(4, u"B3"), Click(1)}), 1);
     EXPECT_FALSE(Item(kIdInUse).visible) << "hidden again before the checks of the last OK";
-    EXPECT_EQ(data.existingIds, (std::vector<std::string>{"B1", "B2", "B3"}));
+    EXPECT_EQ(data.id, "B3");
 }
 
 TEST_F(DefineIdDialog, IdsOfNoCharacterOrOfMoreThan255AreRefusedWithAMessage)
@@ -168,7 +203,7 @@ TEST_F(DefineIdDialog, IdsOfNoCharacterOrOfMoreThan255AreRefusedWithAMessage)
     EXPECT_EQ(Run({SetText(4, u""), Click(1), SetText(4, longest + u"x"), Click(1), SetText(4, longest), Click(1)}), 1);
     EXPECT_EQ(Reports(), (std::vector<std::string>{"ID must be at least 1 character long!",
                                                    "ID must be at most 255 characters long!"}));
-    EXPECT_EQ(data.existingIds, std::vector<std::string>{std::string(255, 'x')});
+    EXPECT_EQ(data.id, std::string(255, 'x'));
 }
 
 TEST_F(DefineIdDialog, ACrowningHidesTheCheckboxAndKeepsTheStoredChoice)
@@ -184,9 +219,9 @@ TEST_F(DefineIdDialog, CancelChangesNeitherTheIdsNorThePreferences)
 {
     Store({1, 0, 0, 0, 1, 0, 0, 0});
     const Host::StoredPreferences stored = *host.preferences;
-    data.existingIds = {"A1"};
+    data.existingIds = IdsInUse({"A1"});
     EXPECT_EQ(Run({SetText(4, u"B1"), SetValue(kWithCuttingList, 0), Click(2)}), 2);
-    EXPECT_EQ(data.existingIds, std::vector<std::string>{"A1"});
+    EXPECT_TRUE(data.id.empty());
     EXPECT_EQ(host.preferences, stored);
 }
 

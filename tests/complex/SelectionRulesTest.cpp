@@ -7,6 +7,7 @@
 #include "Host/Runtime.hpp"
 #include "HostApp/UserEdits.hpp"
 #include "HostRecords.hpp"
+#include "complex/IdsInUse.hpp"
 #include "complex/ObjectCreator.hpp"
 #include "complex/ObjectModifier.hpp"
 
@@ -202,29 +203,41 @@ TEST_F(SelectionRules, TheIdsInUseAreThoseOfTheVisibleObjectsOfTheCurrentStory)
     Rebar({.story = upstairs, .id = u"A3"});
     project.Place(Part::Beam, {.id = u"B1"});
     Rebar({.id = std::u16string(300, u'x')});  // held cut, as the memo gives it
-    const std::string cut(255, 'x');
-    auto& faults = Host::Runtime::Get().faults;
-    struct Case {
-        const char* name;
-        bool indexFails;
-        std::vector<std::string> ids;
+    Rebar({.id = u"\uFFFD"});                  // its 8-bit text is that character's three bytes
+    const std::vector<std::pair<std::string, bool>> asked{
+        {"A1", true},
+        {"a1", false},
+        {"A2", false},
+        {"A3", false},
+        {"B1", true},
+        {std::string(255, 'x'), true},
+        {std::string(256, 'x'), false},
+        {"\xEF\xBF\xBD", true},
+        {"\xFF", false},  // converts to that character, but it does not convert back to this
     };
-    const Case cases[] = {
-        {"from the host's index, each once", false, {"A1", "B1", cut}},
-        {"scanned when the host cannot give them, one per object", true, {"A1", "A1", "B1", cut}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.indexFails)
-            faults.FailNthCallOf("ACAPI_Element_GetParameterTexts", CallsOf("ACAPI_Element_GetParameterTexts") + 1,
-                                 APIERR_GENERAL);
+    for (const bool indexFails : {false, true}) {
+        SCOPED_TRACE(indexFails ? "scanned when the host cannot answer" : "asked of the host's index");
+        if (indexFails)
+            Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_ParameterTextHeld",
+                                                      CallsOf("ACAPI_Element_ParameterTextHeld") + 1, APIERR_GENERAL);
         const std::size_t windowsBefore = host.Progress().windows.size();
-        std::vector<std::string> ids;
+        IdsInUse ids;
         EXPECT_TRUE(ObjectCreator(ComplexElementKind::Beam).CollectExistingIds(ids));
-        EXPECT_EQ(ids, c.ids);
-        EXPECT_EQ(host.Progress().windows.size() > windowsBefore, c.indexFails);  // only a scan shows progress
+        EXPECT_EQ(host.Progress().windows.size() > windowsBefore, indexFails);  // only a scan shows progress
         EXPECT_FALSE(host.Progress().AnyOpen());
+        for (const auto& [id, inUse] : asked)
+            EXPECT_EQ(ids.Contains(id), inUse) << id;
     }
+}
+
+TEST_F(SelectionRules, AnIdTheHostsIndexCannotBeAskedAboutCountsAsInUse)
+{
+    IdsInUse ids;
+    ASSERT_TRUE(ObjectCreator(ComplexElementKind::Beam).CollectExistingIds(ids));
+    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_ParameterTextHeld",
+                                              CallsOf("ACAPI_Element_ParameterTextHeld") + 1, APIERR_GENERAL);
+    EXPECT_TRUE(ids.Contains("C9"));
+    EXPECT_FALSE(ids.Contains("C9")) << "asked again";
 }
 
 TEST_F(SelectionRules, TheIdsInUseFollowTheProjectsChanges)
@@ -233,9 +246,14 @@ TEST_F(SelectionRules, TheIdsInUseFollowTheProjectsChanges)
     const API_Guid first = Rebar({.id = u"A1"});
     Rebar({.layer = other, .id = u"C1"});
     const auto idsInUse = [] {
-        std::vector<std::string> ids;
+        IdsInUse ids;
         EXPECT_TRUE(ObjectCreator(ComplexElementKind::Beam).CollectExistingIds(ids));
-        return ids;
+        std::vector<std::string> held;
+        for (const char* id : {"A1", "A7", "B1", "C1"}) {
+            if (ids.Contains(id))
+                held.emplace_back(id);
+        }
+        return held;
     };
     ASSERT_EQ(idsInUse(), (std::vector<std::string>{"A1", "C1"}));
     const struct {
@@ -260,13 +278,14 @@ TEST_F(SelectionRules, TheIdsInUseFollowTheProjectsChanges)
 TEST_F(SelectionRules, ACancelledIdScanGivesNoIds)
 {
     Rebar({.id = u"A1"});
-    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_GetParameterTexts",
-                                              CallsOf("ACAPI_Element_GetParameterTexts") + 1, APIERR_GENERAL);
+    Host::Runtime::Get().faults.FailNthCallOf("ACAPI_Element_ParameterTextHeld",
+                                              CallsOf("ACAPI_Element_ParameterTextHeld") + 1, APIERR_GENERAL);
     Host::ProgressCancel cancel;
     cancel.atQuery = 1;
     Host::Runtime::Get().user.progressCancel = cancel;
-    std::vector<std::string> ids;
+    IdsInUse ids;
     EXPECT_FALSE(ObjectModifier(ComplexElementKind::Beam).CollectExistingIds(ids));
+    EXPECT_FALSE(ids.Contains("A1"));
     EXPECT_FALSE(host.Progress().AnyOpen());
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ACAPI.hpp"
 #include "GS/ByteOrder.hpp"
@@ -98,6 +99,43 @@ TEST_F(DetailDrawingServices, NewDrawingsAreListedReadAndOpened)
     EXPECT_EQ(host_.Project().currentDatabase, project_.FloorPlan());
 }
 
+TEST_F(DetailDrawingServices, DrawingsAreFoundByTheirNameOrReferenceAsTheirRecordsHoldThem)
+{
+    host_.Project().databases.front().name = u"B1 beam";  // a floor plan is no detail drawing
+    const API_Guid named = project_.AddDetailDrawing(u"B1 beam", u"X");
+    const API_Guid referenced = project_.AddDetailDrawing(u"Other", u"B1");
+    const API_Guid zeroInName = project_.AddDetailDrawing(std::u16string(u"B2 beam\0old", 11), u"Y");
+    const API_Guid longReference = project_.AddDetailDrawing(u"Long", std::u16string(300, u'r'));
+    struct Case {
+        const char* what;
+        std::u16string name;
+        std::u16string reference;
+        std::vector<API_Guid> found;
+    };
+    const std::vector<Case> cases{
+        {"by name", u"B1 beam", u"-", {named}},
+        {"by reference", u"-", u"B1", {referenced}},
+        {"by either, in the project's order", u"B1 beam", u"B1", {named, referenced}},
+        {"a name ends at its first zero", u"B2 beam", u"-", {zeroInName}},
+        {"a reference is cut at 255 units", u"-", std::u16string(255, u'r'), {longReference}},
+        {"neither", u"B1 column", u"B2", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        API_DatabaseInfo wanted{};
+        std::copy(c.name.begin(), c.name.end(), wanted.name);
+        std::copy(c.reference.begin(), c.reference.end(), wanted.ref);
+        GS::Array<API_DatabaseUnId> drawings{API_DatabaseUnId{}};
+        ASSERT_EQ(ACAPI_Database(DatabaseCode::GDDN, &wanted, &drawings), NoError);
+        std::vector<API_Guid> found;
+        for (const API_DatabaseUnId& drawing : drawings)
+            found.push_back(drawing.elemSetId);
+        EXPECT_EQ(found, c.found);
+    }
+    GS::Array<API_DatabaseUnId> drawings;
+    EXPECT_EQ(ACAPI_Database(DatabaseCode::GDDN, nullptr, &drawings), APIERR_BADPARS);
+}
+
 TEST_F(DetailDrawingServices, UserDataIsKeptByteForByteOnElementsOfTheCurrentWindow)
 {
     API_Elem_Head head;
@@ -120,6 +158,34 @@ TEST_F(DetailDrawingServices, UserDataIsKeptByteForByteOnElementsOfTheCurrentWin
 
     project_.OpenWindow(project_.AddDetailDrawing(u"D", u"D"));
     EXPECT_EQ(ACAPI_Element_SetUserData(&head, &stored), APIERR_BADID) << "the element is in another window";
+}
+
+// What the project file could not keep is never stored: a record in neither platform's byte order,
+// or larger than a stored record.
+TEST_F(DetailDrawingServices, UserDataRefusesWhatTheProjectFileCannotKeep)
+{
+    const struct {
+        UInt16 sign;
+        Int32 size;
+        GSErrCode answer;
+    } cases[] = {
+        {GS_Mac_Platform_Sign, 0, NoError},
+        {GS_Win_Platform_Sign, Int32{1} << 16, NoError},
+        {GS_Win_Platform_Sign, (Int32{1} << 16) + 1, APIERR_BADPARS},
+        {0x5758, 48, APIERR_BADPARS},
+        {0, 48, APIERR_BADPARS},
+    };
+    for (const auto& tried : cases) {
+        API_Elem_Head head;
+        head.guid = project_.Place(Tests::Part::Rebar);
+        const GS::HandleOwner bytes(BMAllocateHandle(tried.size, 0, 0));
+        const API_ElementUserData record{1, tried.sign, 0, bytes.Get()};
+        EXPECT_EQ(ACAPI_Element_SetUserData(&head, &record), tried.answer) << tried.sign << " " << tried.size;
+        API_ElementUserData read;
+        const GSErrCode readAnswer = ACAPI_Element_GetUserData(&head, &read);
+        const GS::HandleOwner readBytes(readAnswer == NoError ? read.dataHdl : nullptr);
+        EXPECT_EQ(readAnswer, tried.answer == NoError ? NoError : APIERR_BADID) << "stored only when taken";
+    }
 }
 
 }  // namespace

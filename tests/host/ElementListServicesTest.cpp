@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ACAPI.hpp"
@@ -112,6 +114,69 @@ TEST_F(ElementListServices, TheCurrentDatabaseIsTheCurrentWindows)
     EXPECT_EQ(std::u16string(database.name), std::u16string(254, u'n')) << "cut before the surrogate pair";
     EXPECT_EQ(std::u16string(database.ref), u"B1");
     EXPECT_EQ(ACAPI_Database(DatabaseCode::GDAT, nullptr), APIERR_BADPARS);
+}
+
+bool Held(const std::u16string& text, API_ElemFilterFlags filterBits = APIFilt_OnVisLayer | APIFilt_OnActFloor,
+          const char* parameter = "strIronID")
+{
+    const GS::UniString asked(text);
+    bool held = true;
+    EXPECT_EQ(ACAPI_Element_ParameterTextHeld(parameter, filterBits, &asked, &held), NoError);
+    return held;
+}
+
+TEST_F(ElementListServices, ATextIsHeldWhenAnObjectOfTheCurrentWindowPassingTheFilterHoldsIt)
+{
+    ASSERT_EQ(ACAPI_Element_IndexParameterTexts("strIronID"), NoError);
+    const Int16 hidden = project_.AddLayer("Hidden", Model::kLayerHidden);
+    const Int16 upper = project_.AddStory("Upper", 3.0);
+    project_.Place(Tests::Part::Rebar, {.id = u"A1"});
+    project_.Place(Tests::Part::Rebar, {.layer = hidden, .id = u"A2"});
+    project_.Place(Tests::Part::Rebar, {.story = upper, .id = u"A3"});
+    project_.Place(Tests::Part::Rebar, {.id = std::u16string(300, u'x')});
+    project_.OpenWindow(project_.AddDetailDrawing(u"Detail", u"D1"));
+    project_.Place(Tests::Part::Rebar, {.id = u"A4"});
+    project_.OpenWindow(project_.FloorPlan());
+    const struct {
+        std::u16string text;
+        API_ElemFilterFlags filterBits;
+        bool held;
+    } cases[] = {
+        {u"A1", APIFilt_OnVisLayer | APIFilt_OnActFloor, true},
+        {u"a1", 0, false},
+        {u"A2", APIFilt_OnVisLayer, false},
+        {u"A2", APIFilt_OnActFloor, true},
+        {u"A3", APIFilt_OnActFloor, false},
+        {u"A3", APIFilt_OnVisLayer, true},
+        {u"A4", 0, false},  // in another window
+        {std::u16string(255, u'x'), 0, true},
+        {std::u16string(300, u'x'), 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Held(c.text, c.filterBits), c.held) << std::string(c.text.begin(), c.text.end());
+    EXPECT_FALSE(Held(u"A1", 0, "strIronQuality")) << "another parameter's texts";
+    bool held = false;
+    EXPECT_EQ(ACAPI_Element_ParameterTextHeld("strIronID", 0, nullptr, &held), APIERR_BADPARS);
+    EXPECT_EQ(ACAPI_Element_IndexParameterTexts(nullptr), APIERR_BADPARS);
+}
+
+TEST_F(ElementListServices, TheTextsHeldFollowTheProjectOpenedAndTheElementsItAppends)
+{
+    ASSERT_EQ(ACAPI_Element_IndexParameterTexts("strIronID"), NoError);
+    project_.Place(Tests::Part::Rebar, {.id = u"A1"});
+    Model::Project opened = host_.Project();
+    Model::Element rebar = *opened.FindElement(host_.Project().elements.front().head.guid);
+    rebar.head.guid = Model::NewGuid();
+    Model::FindParameter(rebar.object.parameters, "strIronID")->value = u"B1";
+    opened.AddElement(rebar);
+    EXPECT_FALSE(Held(u"B1")) << "a copy of the project is not the host's";
+    host_.SetProject(std::move(opened));
+    EXPECT_TRUE(Held(u"A1"));
+    EXPECT_TRUE(Held(u"B1"));
+    rebar.head.guid = Model::NewGuid();
+    Model::FindParameter(rebar.object.parameters, "strIronID")->value = u"C1";
+    host_.Project().AddElement(rebar);
+    EXPECT_TRUE(Held(u"C1")) << "appended past the services";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ API_Guid CountedOn(API_Guid guid, UInt32 steps)
     return guid;
 }
 
-TEST(NewGuid, PassesOverTheGuidsAProjectHoldsOrLinksToAndCountsOnFromThere)
+TEST(NewGuid, PassesOverTheGuidsAProjectHoldsGroupsOrLinksToAndCountsOnFromThere)
 {
     const API_Guid last = Model::NewGuid();
     Model::Project project = Model::Project::Empty();
@@ -25,10 +25,11 @@ TEST(NewGuid, PassesOverTheGuidsAProjectHoldsOrLinksToAndCountsOnFromThere)
     Model::Element element;
     element.head = {API_WallID, CountedOn(last, 2), 1, 0, {}};
     element.links = {CountedOn(last, 4)};
+    element.head.groupGuid = CountedOn(last, 5);
     project.AddElement(element);
 
     EXPECT_EQ(Model::NewGuid(), CountedOn(last, 3));
-    EXPECT_EQ(Model::NewGuid(), CountedOn(last, 5));
+    EXPECT_EQ(Model::NewGuid(), CountedOn(last, 6));
     EXPECT_EQ(project.databases.front().id, afterEmpty);
 }
 

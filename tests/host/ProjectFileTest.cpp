@@ -6,11 +6,14 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <numeric>
 
+#include "GS/Guid.hpp"
 #include "HostSimRun.hpp"
 #include "Model/Guids.hpp"
 #include "Model/LibraryContainer.hpp"
 #include "Model/ProjectFile.hpp"
+#include "Model/StoredRecordJson.hpp"
 #include "ObjectLibrary.hpp"
 #include "ProjectBuilder.hpp"
 #include "TempFolder.hpp"
@@ -176,6 +179,13 @@ TEST(ProjectFile, WritesNothingThatWouldNotLoadAgain)
         changed([&](Model::Project& p) { p.FindElement(rebar)->object.position.x = 1e6; }),
         changed([](Model::Project& p) { p.layers.front().name = "\xC3"; }),
         changed([](Model::Project& p) { p.currentStory = 9; }),
+        changed([&](Model::Project& p) {
+            p.FindElement(rebar)->userData = Model::UserData{1, 0x1234, 0, {}};
+        }),
+        changed([&](Model::Project& p) {
+            p.FindElement(rebar)->userData =
+                Model::UserData{1, GS_Win_Platform_Sign, 0, std::vector<unsigned char>(65537)};
+        }),
     };
     for (const Model::Project& project : unsaved) {
         EXPECT_THROW(Model::SaveProject(project, folder.Path() / "unsaved.json"), Model::ProjectSaveError);
@@ -219,6 +229,8 @@ void ExpectSameProject(const Model::Project& loaded, const Model::Project& saved
         EXPECT_EQ(mine.database, theirs.database) << where;
         EXPECT_EQ(mine.elementId, theirs.elementId) << where;
         EXPECT_EQ(mine.links, theirs.links) << where;
+        EXPECT_EQ(mine.head.groupGuid, theirs.head.groupGuid) << where;
+        EXPECT_EQ(mine.userData, theirs.userData) << where;
         EXPECT_EQ(mine.object.libraryPart, theirs.object.libraryPart) << where;
         EXPECT_EQ(mine.object.mirrored, theirs.object.mirrored) << where;
         const double placed[] = {mine.object.position.x, mine.object.position.y, mine.object.level,
@@ -291,6 +303,50 @@ TEST(ProjectFile, KeepsEveryFieldToTheBitThroughASaveAndALoad)
 
     Model::SaveProject(project, folder.Path() / "project.json");
     ExpectSameProject(Model::LoadProject(folder.Path() / "project.json"), project);
+}
+
+// The link records of a detail drawing's copies and their members, and the groups elements belong
+// to: every field at its limits, kept to the byte and saved again as the same text.
+TEST(ProjectFile, KeepsUserDataAndGroupsThroughASaveAndALoad)
+{
+    const Tests::TempFolder folder;
+    Host::Application host;
+    Tests::ProjectBuilder builder(host);
+    std::vector<unsigned char> everyByte(256);
+    std::iota(everyByte.begin(), everyByte.end(), 0);
+    const Model::UserData records[] = {
+        {256, GS_Win_Platform_Sign, 0, std::vector<unsigned char>(48, 7)},
+        {-32768, GS_Mac_Platform_Sign, 4294967295u, everyByte},
+        {32767, GS_Win_Platform_Sign, 1, {}},
+        {0, GS_Mac_Platform_Sign, 0, std::vector<unsigned char>(Model::kStoredRecordSizeLimit, 255)},
+    };
+    std::vector<API_Guid> carriers;
+    for (std::size_t i = 0; i < std::size(records); ++i)
+        carriers.push_back(builder.Place(Tests::Part::Rebar, {.at = {double(i), 0}}));
+    const API_Guid plain = builder.Place(Tests::Part::Rebar);
+    Model::Project project = host.Project();
+    for (std::size_t i = 0; i < carriers.size(); ++i)
+        project.FindElement(carriers[i])->userData = records[i];
+    const API_Guid group = GS::Guid::FromText("7A3E1B20-0000-4000-8000-0000000009A1")->ToAPIGuid();
+    project.FindElement(carriers[0])->head.groupGuid = group;
+    project.FindElement(carriers[1])->head.groupGuid = group;
+
+    Model::SaveProject(project, folder.Path() / "project.json");
+    const Model::Project loaded = Model::LoadProject(folder.Path() / "project.json");
+    ExpectSameProject(loaded, project);
+    ExpectSavedProjectLoadsAsItWas(loaded, folder);
+
+    const nlohmann::json saved = SavedJson(folder.Path() / "project.json")["elements"];
+    EXPECT_EQ(saved[0]["userData"],
+              nlohmann::json::parse(R"({"version": 256, "platform": "WW", "flags": 0, "bytes": [7, 7, 7, 7, 7, 7,
+              7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+              7, 7, 7, 7, 7, 7, 7, 7]})"));
+    EXPECT_EQ(saved[1]["group"], "7A3E1B20-0000-4000-8000-0000000009A1");
+    EXPECT_EQ(saved[1]["userData"]["platform"], "MM");
+    const nlohmann::json& none = saved[carriers.size()];
+    EXPECT_FALSE(none.contains("userData")) << "an element without user data saves none";
+    EXPECT_FALSE(none.contains("group")) << "nor a group it does not belong to";
+    EXPECT_FALSE(loaded.FindElement(plain)->userData.has_value());
 }
 
 TEST(ProjectFile, SavesEveryValueOfAnObjectWhosePartNoLibraryHolds)

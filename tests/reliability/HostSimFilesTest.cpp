@@ -7,8 +7,9 @@
 
 #include <fstream>
 #include <functional>
-#include <set>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "HostSimRun.hpp"
 
@@ -68,6 +69,17 @@ TEST_P(RefusedFiles, ExitWithTwoAndOneLineBeforeAnythingRuns)
     EXPECT_TRUE(run.err.starts_with("hostsim: refused ")) << run.err;
     for (const std::string& named : refusal.named)
         EXPECT_NE(run.err.find(named), std::string::npos) << "names " << named << ": " << run.err;
+}
+
+// User data as the project file writes it, with one field set to the value (null: left out).
+json UserDataWith(const char* field, const json& value)
+{
+    json userData = {{"version", 256}, {"platform", "WW"}, {"flags", 0}, {"bytes", json::array()}};
+    if (value.is_null())
+        userData.erase(field);
+    else
+        userData[field] = value;
+    return userData;
 }
 
 const std::string kGoodSession = R"({"steps": [{"menu": "Load library / start toolbar"}]})";
@@ -137,6 +149,41 @@ const Refusal kRefusals[] = {
      [](json& p) { p["elements"][15]["polygon"]["arcs"][0][2] = -6.3; },
      kGoodSession,
      {"/elements/15/polygon/arcs/0/2: -6.3", "less than a full turn"}},
+    // User data and groups as the host stores them, and nothing else.
+    {"UserDataByteBeyond255",
+     [](json& p) {
+         p["elements"][0]["userData"] = UserDataWith("bytes", {0, 256});
+     },
+     kGoodSession,
+     {"/elements/0/userData/bytes/1: 256", "0 to 255"}},
+    {"UserDataOfNoPlatform",
+     [](json& p) { p["elements"][0]["userData"] = UserDataWith("platform", "XX"); },
+     kGoodSession,
+     {"/elements/0/userData/platform: \"XX\"", "not a platform sign"}},
+    {"UserDataVersionBeyondInt16",
+     [](json& p) { p["elements"][0]["userData"] = UserDataWith("version", 40000); },
+     kGoodSession,
+     {"/elements/0/userData/version: 40000", "-32768 to 32767"}},
+    {"UserDataNegativeFlags",
+     [](json& p) { p["elements"][0]["userData"] = UserDataWith("flags", -1); },
+     kGoodSession,
+     {"/elements/0/userData/flags: -1"}},
+    {"UserDataWithoutFlags",
+     [](json& p) { p["elements"][0]["userData"] = UserDataWith("flags", nullptr); },
+     kGoodSession,
+     {"/elements/0/userData/flags", "missing"}},
+    {"UserDataLargerThanARecord",
+     [](json& p) { p["elements"][0]["userData"] = UserDataWith("bytes", std::vector<int>(65537, 0)); },
+     kGoodSession,
+     {"/elements/0/userData/bytes", "at most 65536 bytes"}},
+    {"MisspeltUserDataField",
+     [](json& p) { p["elements"][0]["userData"] = UserDataWith("flag", 0); },
+     kGoodSession,
+     {"/elements/0/userData/flag: 0", "not a field"}},
+    {"GroupOfNoGuid",
+     [](json& p) { p["elements"][0]["group"] = "G1"; },
+     kGoodSession,
+     {"/elements/0/group: \"G1\"", "not a GUID"}},
     // Misspelt fields are refused, never read as missing ones.
     {"MisspeltSlabField",
      [](json& p) { p["elements"][15]["thicknes"] = 0.3; },
@@ -175,7 +222,10 @@ const Refusal kRefusals[] = {
     {"UndoOfNoStep", nullptr, R"({"steps": [{"undo": 0}]})", {"/steps/0/undo: 0", "not an integer from 1"}},
     // Sessions with what hostsim does not read: without steps, or with a field it does not know.
     {"SessionWithoutSteps", nullptr, "{}", {"session.json", "/steps", "missing"}},
-    {"UnknownSessionField", nullptr, R"({"steps": [], "comment": "x"})", {"/comment: \"x\"", "not a field of this object"}},
+    {"UnknownSessionField",
+     nullptr,
+     R"({"steps": [], "comment": "x"})",
+     {"/comment: \"x\"", "not a field of this object"}},
     {"UnknownFieldOfAFault",
      nullptr,
      R"({"steps": [{"fault": {"service": "ACAPI_Element_Change", "call": 1, "cod": 5}}]})",
@@ -285,6 +335,71 @@ TEST(HostSim, ASavedProjectOpenedAgainHandsOutGuidsItDoesNotHold)
     const json& slab = project["elements"][15];
     ASSERT_EQ(slab["links"].size(), 2u) << "one object from each run";
     EXPECT_NE(slab["links"][0], slab["links"][1]);
+}
+
+// The copies in a saved project's detail drawings by the member each one's link names (the first 16
+// bytes of its user data), each without its own GUID and link.
+std::map<json, json> DetailCopiesByMember(const json& project)
+{
+    std::map<json, json> copies;
+    for (json element : project["elements"]) {
+        if (!element.contains("database"))
+            continue;  // on the floor plan
+        const json& link = element.at("userData").at("bytes");
+        json member(link.begin(), link.begin() + 16);
+        element.erase("guid");
+        element.erase("userData");
+        EXPECT_TRUE(copies.emplace(std::move(member), std::move(element)).second) << "one copy per member";
+    }
+    return copies;
+}
+
+// The first 16 bytes of the link an element of a saved project carries: for a member, its own GUID.
+json LinkedMember(const json& project, const std::string& guid)
+{
+    for (const json& element : project["elements"]) {
+        if (element["guid"] == guid) {
+            const json& link = element.at("userData").at("bytes");
+            return json(link.begin(), link.begin() + 16);
+        }
+    }
+    ADD_FAILURE() << "no element " << guid;
+    return {};
+}
+
+// The shipped example makes beam B1 with its detail drawing, moves a member and edits the beam. Saved
+// after the beam is made and opened again, the project keeps the links between the members and
+// their copies, so the edit brings the copies up to date as it does when all runs at once.
+TEST(HostSim, ABeamEditedAfterASaveAndAReopenBringsItsDetailCopiesUpToDate)
+{
+    const json steps = ReadJson(Tests::ExampleSession())["steps"];
+    const auto made = std::find(steps.begin(), steps.end(), json{{"show detail drawings", true}});
+    ASSERT_NE(made, steps.end());
+    const json makeBeam{{"steps", json(steps.begin(), made + 1)}};
+    json editBeam{{"steps", {{{"menu", "Load library / start toolbar"}}}}};
+    editBeam["steps"].insert(editBeam["steps"].end(), made + 1, steps.end());
+    const std::string project = Tests::FileText(Tests::ExampleProject());
+
+    const Tests::TempFolder once;
+    const Tests::ProcessResult single =
+        Tests::RunHostSim(once, project, Tests::FileText(Tests::ExampleSession()), {"--save", "edited.json"});
+    ASSERT_EQ(single.exitStatus, 0) << single.out << single.err;
+    const Tests::TempFolder twice;
+    const Tests::ProcessResult first = Tests::RunHostSim(twice, project, makeBeam.dump(), {"--save", "made.json"});
+    ASSERT_EQ(first.exitStatus, 0) << first.out << first.err;
+    const Tests::ProcessResult second = Tests::RunHostSim(twice, Tests::FileText(twice.Path() / "made.json"),
+                                                          editBeam.dump(), {"--save", "edited.json"});
+    ASSERT_EQ(second.exitStatus, 0) << second.out << second.err;
+
+    const json beforeEdit = ReadJson(twice.Path() / "made.json");
+    const std::map<json, json> copies = DetailCopiesByMember(ReadJson(twice.Path() / "edited.json"));
+    EXPECT_EQ(copies, DetailCopiesByMember(ReadJson(once.Path() / "edited.json")));
+    EXPECT_EQ(copies.size(), 6u) << "the member the edit added has its copy too";
+    const json moved = LinkedMember(beforeEdit, "7A3E1B20-0000-4000-8000-000000000204");
+    const json movedBefore = DetailCopiesByMember(beforeEdit).at(moved)["position"];
+    ASSERT_TRUE(copies.contains(moved));
+    EXPECT_NEAR(copies.at(moved)["position"][1].get<double>(), movedBefore[1].get<double>() + 0.1, 1e-9)
+        << "the copy followed its member";
 }
 
 struct NotAsWritten {

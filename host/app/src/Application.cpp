@@ -107,6 +107,19 @@ Application::Application()
     InstallElementRelationServices(table_);
     InstallElementDeleteServices(table_);
     InstallObjectSettingsServices(table_);
+    IndexProject();
+}
+
+void Application::SetProject(Model::Project project)
+{
+    project_ = std::move(project);
+    IndexProject();
+}
+
+void Application::IndexProject()
+{
+    project_.Listen(&index_);
+    index_.Rebuild(project_);
 }
 
 Application::~Application()

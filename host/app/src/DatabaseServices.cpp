@@ -1,5 +1,5 @@
 // The database services addressed by a four-character code: the current window's database, the
-// detail drawings, an element's 3D bounds and the reset of the window's zoom.
+// detail drawings (all, or those of a name or reference ID), an element's 3D bounds and the reset of the window's zoom.
 
 #include "Host/CodePage.hpp"
 #include "Model/Guids.hpp"
@@ -57,6 +57,27 @@ GSErrCode ListDetailDrawings(const Model::Project& project, void* list)
     return NoError;
 }
 
+// The detail drawings whose name, as their database record holds it, is the record's name, or whose
+// reference ID is the record's. Its refusal can be forced alone, as "GDDN".
+GSErrCode FindDetailDrawings(const Model::Project& project, const void* databaseInfo, void* list)
+{
+    const auto* wanted = static_cast<const API_DatabaseInfo*>(databaseInfo);
+    auto* ids = static_cast<GS::Array<API_DatabaseUnId>*>(list);
+    if (wanted == nullptr || ids == nullptr)
+        return APIERR_BADPARS;
+    if (const GSErrCode refused = Runtime::Get().faults.Trip("GDDN"))
+        return refused;
+    const std::u16string name = InlineText(wanted->name);
+    const std::u16string reference = InlineText(wanted->ref);
+    ids->clear();
+    for (const Model::Database& database : project.databases) {
+        if (database.type == Model::DatabaseType::DetailDrawing &&
+            (AsInlineText(database.name) == name || AsInlineText(database.referenceId) == reference))
+            ids->push_back(API_DatabaseUnId{database.id});
+    }
+    return NoError;
+}
+
 // A new detail drawing with the record's name and reference ID, each cut at 255 units as the record
 // holds them; its unique ID goes back into the record. Its refusal can be forced alone, as "NDAT".
 GSErrCode NewDetailDrawing(Model::Project& project, void* databaseInfo)
@@ -103,6 +124,8 @@ GSErrCode Database(UInt64 context, API_ServiceCode code, void* par1, void* par2)
         return GetDatabaseInfo(project, par1);
     case DatabaseCode::GDDI:
         return ListDetailDrawings(project, par1);
+    case DatabaseCode::GDDN:
+        return FindDetailDrawings(project, par1, par2);
     case DatabaseCode::NDAT:
         return NewDetailDrawing(project, par1);
     case DatabaseCode::CABO:

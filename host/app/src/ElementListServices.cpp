@@ -63,6 +63,29 @@ GSErrCode GetParameterTexts(UInt64 context, const char* parameterName, API_ElemF
     return NoError;
 }
 
+GSErrCode IndexParameterTexts(UInt64 context, const char* parameterName)
+{
+    if (const GSErrCode error = EnterService("ACAPI_Element_IndexParameterTexts", context))
+        return error;
+    if (parameterName == nullptr)
+        return APIERR_BADPARS;
+    Application& host = Application::Current();
+    host.Index().Follow(host.Project(), parameterName);
+    return NoError;
+}
+
+GSErrCode ParameterTextHeld(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
+                            const GS::UniString* text, bool* held)
+{
+    if (const GSErrCode error = EnterService("ACAPI_Element_ParameterTextHeld", context))
+        return error;
+    if (parameterName == nullptr || text == nullptr || held == nullptr)
+        return APIERR_BADPARS;
+    Application& host = Application::Current();
+    *held = host.Index().Holds(host.Project(), parameterName, text->Text(), filterBits);
+    return NoError;
+}
+
 }  // namespace
 
 bool PassesFilter(const Model::Project& project, const API_Guid& database, Int16 layer, Int16 story,
@@ -85,6 +108,8 @@ void InstallElementListServices(API_HostFunctionTable& table)
     table.elementGetElemList = GetElemList;
     table.elementFilter = ElementFilter;
     table.elementGetParameterTexts = GetParameterTexts;
+    table.elementIndexParameterTexts = IndexParameterTexts;
+    table.elementParameterTextHeld = ParameterTextHeld;
 }
 
 }  // namespace Host

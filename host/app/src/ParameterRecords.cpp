@@ -146,6 +146,15 @@ std::unordered_map<std::string_view, const API_AddParType*> RecordsByName(API_Ad
     return records;
 }
 
+// The units of the text an inline text takes: 255 at most, never half a surrogate pair.
+std::u16string_view InlineCut(std::u16string_view text)
+{
+    std::size_t length = std::min(text.size(), kInlineUnits);
+    if (length < text.size() && length > 0 && IsHighSurrogate(text[length - 1]))
+        --length;
+    return text.substr(0, length);
+}
+
 }  // namespace
 
 std::u16string InlineText(const char16_t (&source)[API_UAddParStrLen])
@@ -156,11 +165,15 @@ std::u16string InlineText(const char16_t (&source)[API_UAddParStrLen])
 
 void SetInlineText(char16_t (&target)[API_UAddParStrLen], const std::u16string& text)
 {
-    std::size_t length = std::min(text.size(), kInlineUnits);
-    if (length < text.size() && length > 0 && IsHighSurrogate(text[length - 1]))
-        --length;
+    const std::u16string_view cut = InlineCut(text);
     std::fill(std::begin(target), std::end(target), u'\0');
-    std::copy_n(text.begin(), length, target);
+    std::copy(cut.begin(), cut.end(), target);
+}
+
+std::u16string_view AsInlineText(std::u16string_view text)
+{
+    const std::u16string_view cut = InlineCut(text);
+    return cut.substr(0, cut.find(u'\0'));
 }
 
 API_AddParType** NewParameterHandle(const Model::ParameterList& parameters)

@@ -11,6 +11,9 @@ namespace Host {
 void SetInlineText(char16_t (&target)[API_UAddParStrLen], const std::u16string& text);
 // The units of an inline text up to its terminating zero, or all 255 when it has none.
 std::u16string InlineText(const char16_t (&source)[API_UAddParStrLen]);
+// What of a text an inline text holds once set to it and read back: the first 255 units, cut before
+// a surrogate pair, up to the first zero.
+std::u16string_view AsInlineText(std::u16string_view text);
 
 // A new handle holding the parameters; null when memory runs out.
 API_AddParType** NewParameterHandle(const Model::ParameterList& parameters);

@@ -99,6 +99,23 @@ void PlanIndex::Reset()
         counts.clear();
 }
 
+void PlanIndex::Rebuild(const Model::Project& project)
+{
+    Reset();
+    BringUpToDate(project);
+}
+
+void PlanIndex::Follow(const Model::Project& project, const std::string& parameter)
+{
+    TextCountsOf(project, parameter);
+}
+
+void PlanIndex::Appended(const Model::Project& project, const Model::Element& element)
+{
+    if (built_)
+        Index(project, element);
+}
+
 void PlanIndex::BringUpToDate(const Model::Project& project)
 {
     if (built_) {
@@ -268,11 +285,9 @@ std::optional<API_Box> PlanIndex::Extent(const Model::Project& project, API_Elem
     return extent;
 }
 
-std::vector<std::u16string> PlanIndex::TextsInUse(const Model::Project& project, const std::string& parameter,
-                                                  API_ElemFilterFlags filterBits)
+const PlanIndex::TextCounts& PlanIndex::TextCountsOf(const Model::Project& project, const std::string& parameter)
 {
-    // A name asked for the first time joins the index: while the index is still to be built, it is
-    // read with everything else.
+    // While the index is still to be built, a new name is read with everything else.
     if (!texts_.contains(parameter)) {
         texts_[parameter];
         for (auto& [guid, entry] : entries_) {
@@ -281,14 +296,29 @@ std::vector<std::u16string> PlanIndex::TextsInUse(const Model::Project& project,
         }
     }
     BringUpToDate(project);
+    return texts_.at(parameter);
+}
+
+std::vector<std::u16string> PlanIndex::TextsInUse(const Model::Project& project, const std::string& parameter,
+                                                  API_ElemFilterFlags filterBits)
+{
     std::set<std::u16string> texts;
-    for (const auto& [place, counts] : texts_.at(parameter)) {
+    for (const auto& [place, counts] : TextCountsOf(project, parameter)) {
         if (!Passes(project, place, filterBits))
             continue;
         for (const auto& [text, count] : counts)
             texts.insert(text);
     }
     return {texts.begin(), texts.end()};
+}
+
+bool PlanIndex::Holds(const Model::Project& project, const std::string& parameter, const std::u16string& text,
+                      API_ElemFilterFlags filterBits)
+{
+    const TextCounts& counts = TextCountsOf(project, parameter);
+    return std::any_of(counts.begin(), counts.end(), [&](const auto& placed) {
+        return placed.second.contains(text) && Passes(project, placed.first, filterBits);
+    });
 }
 
 }  // namespace Host

@@ -1,9 +1,12 @@
-// Element user data: the bytes an add-on stores on an element, kept as they were handed over.
+// Element user data: the bytes an add-on stores on an element, kept as they were handed over. A
+// record in neither platform's byte order or larger than a stored record holds is refused, so that
+// the project file can keep every record the host holds.
 
 #include <cstring>
 
 #include "GS/Guid.hpp"
 #include "GS/Memory.hpp"
+#include "Model/StoredRecordJson.hpp"
 #include "Services.hpp"
 
 namespace Host {
@@ -18,10 +21,13 @@ GSErrCode SetUserData(UInt64 context, const API_Elem_Head* head, const API_Eleme
     Model::Element* element = ElementToChangeInCurrentDatabase(head->guid);
     if (element == nullptr)
         return APIERR_BADID;
+    const auto size = userData->dataHdl != nullptr ? static_cast<std::size_t>(BMGetHandleSize(userData->dataHdl)) : 0;
+    if (!Model::IsPlatformSign(userData->platformSign) || size > Model::kStoredRecordSizeLimit)
+        return APIERR_BADPARS;
     Model::UserData stored{userData->dataVersion, userData->platformSign, userData->flags, {}};
     if (userData->dataHdl != nullptr) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(*userData->dataHdl);
-        stored.bytes.assign(bytes, bytes + BMGetHandleSize(userData->dataHdl));
+        stored.bytes.assign(bytes, bytes + size);
     }
     element->userData = std::move(stored);
     NoteModelChange(Application::Current(), "user data of " + GS::Guid(head->guid).ToUniString().ToUtf8() + " stored");

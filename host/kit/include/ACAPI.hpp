@@ -100,6 +100,12 @@ GSErrCode ACAPI_Element_GetElemList(API_ElemTypeID type, GS::Array<API_Guid>* gu
 // database that pass every filter bit given, in ascending order; read from the host's index.
 GSErrCode ACAPI_Element_GetParameterTexts(const char* parameterName, API_ElemFilterFlags filterBits,
                                           GS::Array<GS::UniString>* texts);
+// Has the host's index keep the named text parameter's texts from now on, in every project opened.
+GSErrCode ACAPI_Element_IndexParameterTexts(const char* parameterName);
+// Whether an object of the current window's database that passes every filter bit given holds the
+// text in the named text parameter; asked of the host's index.
+GSErrCode ACAPI_Element_ParameterTextHeld(const char* parameterName, API_ElemFilterFlags filterBits,
+                                          const GS::UniString* text, bool* held);
 // Whether the element of the current window's database passes every filter bit given; false when the
 // host cannot tell.
 bool ACAPI_Element_Filter(const API_Guid& guid, API_ElemFilterFlags filterBits,

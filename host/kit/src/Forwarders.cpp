@@ -126,6 +126,17 @@ GSErrCode ACAPI_Element_GetParameterTexts(const char* parameterName, API_ElemFil
     return Forward<&API_HostFunctionTable::elementGetParameterTexts>(parameterName, filterBits, texts);
 }
 
+GSErrCode ACAPI_Element_IndexParameterTexts(const char* parameterName)
+{
+    return Forward<&API_HostFunctionTable::elementIndexParameterTexts>(parameterName);
+}
+
+GSErrCode ACAPI_Element_ParameterTextHeld(const char* parameterName, API_ElemFilterFlags filterBits,
+                                          const GS::UniString* text, bool* held)
+{
+    return Forward<&API_HostFunctionTable::elementParameterTextHeld>(parameterName, filterBits, text, held);
+}
+
 GSErrCode ACAPI_Element_Get(API_Element* element) { return Forward<&API_HostFunctionTable::elementGet>(element); }
 
 GSErrCode ACAPI_Element_GetMemo(const API_Guid& guid, API_ElementMemo* memo, UInt64 mask)

@@ -59,10 +59,13 @@ const Element* Project::FindElement(const API_Guid& guid) const
 Element& Project::AddElement(Element element)
 {
     ReserveGuid(element.head.guid);
+    ReserveGuid(element.head.groupGuid);
     for (const API_Guid& linked : element.links)
         ReserveGuid(linked);
     elements.push_back(std::move(element));
     elementIndex_.Appended(elements);
+    if (listener_.listener != nullptr)
+        listener_.listener->Appended(*this, elements.back());
     return elements.back();
 }
 
@@ -87,6 +90,7 @@ void Project::ExchangeAllButElements(Project& other)
 {
     std::swap(elements, other.elements);
     std::swap(elementIndex_, other.elementIndex_);
+    std::swap(listener_, other.listener_);
     std::swap(*this, other);
 }
 

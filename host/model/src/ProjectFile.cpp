@@ -17,6 +17,7 @@
 #include "ModelValueJson.hpp"
 #include "ParameterJson.hpp"
 #include "ProjectWriter.hpp"
+#include "UserDataJson.hpp"
 
 namespace Model {
 namespace {
@@ -137,10 +138,11 @@ void RefuseOpeningsWithoutWall(const std::vector<JsonTextField>& walls, const Pr
     }
 }
 
-// The fields an element of the type has: its head's, and an object's or a host element's own.
+// The fields an element of the type has: its head's, its user data, and an object's or a host
+// element's own. "group" is the GUID of the group the element belongs to.
 std::vector<std::string_view> ElementFieldsOf(API_ElemTypeID type)
 {
-    std::vector<std::string_view> fields{"type", "guid", "layer", "story", "database", "id"};
+    std::vector<std::string_view> fields{"type", "guid", "group", "layer", "story", "database", "id", "userData"};
     if (type == API_ObjectID)
         fields.insert(fields.end(), std::begin(kObjectFields), std::end(kObjectFields));
     const std::vector<std::string_view> hostFields = HostElementFields(type);
@@ -177,6 +179,8 @@ void ReadElements(const JsonTextField& nodes, Project& project)
         const JsonTextField guid = node.At("guid");
         element.head.guid = GuidOf(guid);
         RefuseRepeated(guids, element.head.guid, guid, "element with this GUID");
+        if (const auto group = node.Find("group"))
+            element.head.groupGuid = GuidOf(*group);
         element.head.layer = Int16{1};
         if (const auto layer = node.Find("layer")) {
             element.head.layer = layer->Integer<Int16>();
@@ -196,6 +200,8 @@ void ReadElements(const JsonTextField& nodes, Project& project)
                 database->Refuse("no database has this id");
         }
         element.elementId = Host::FromUtf8(node.TextOr("id", ""));
+        if (const auto userData = node.Find("userData"))
+            element.userData = UserDataFromJson(*userData);
         if (element.head.typeID == API_ObjectID)
             element.object = ObjectFromJson(node);
         HostElementFromJson(node, element);

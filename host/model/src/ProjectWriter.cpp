@@ -9,6 +9,7 @@
 #include "Model/ModelRange.hpp"
 #include "Model/ProjectFile.hpp"
 #include "ParameterJson.hpp"
+#include "UserDataJson.hpp"
 
 namespace Model {
 namespace {
@@ -218,6 +219,10 @@ private:
         writer_.Integer(element.head.typeID);
         writer_.Key("guid");
         writer_.Guid(element.head.guid);
+        if (element.head.groupGuid != APINULLGuid) {
+            writer_.Key("group");
+            writer_.Guid(element.head.groupGuid);
+        }
         if (element.head.layer != kDefaultLayer) {
             writer_.Key("layer");
             writer_.Integer(element.head.layer);
@@ -233,6 +238,10 @@ private:
         if (!element.elementId.empty()) {
             writer_.Key("id");
             writer_.Text(element.elementId);
+        }
+        if (element.userData) {
+            writer_.Key("userData");
+            WriteUserData(*element.userData, writer_);
         }
         if (element.head.typeID == API_ObjectID)
             WriteObject(element);

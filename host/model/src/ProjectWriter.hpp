@@ -4,8 +4,9 @@
 // first, so that a reader meets everything the elements refer to before the elements.
 //
 // Left out, because the reader gives it back as it was: an element's layer 1, story 0 and the floor
-// plan as its database; an object's zero position, level and angle, its sizes 1 and its mirroring
-// when off; and every parameter whose value is, bit for bit, the default its library part declares.
+// plan as its database, and a group and user data it lacks; an object's zero position, level and
+// angle, its sizes 1 and its mirroring when off; and every parameter whose value is, bit for bit,
+// the default its library part declares.
 
 #include <filesystem>
 #include <string>

@@ -31,7 +31,7 @@
 #include "api/UserData.hpp"
 #include "api/View.hpp"
 
-inline constexpr UInt32 kFunctionTableVersion = 2;
+inline constexpr UInt32 kFunctionTableVersion = 3;
 
 struct API_HostFunctionTable {
     UInt32 version;  // kFunctionTableVersion of the host
@@ -191,10 +191,20 @@ struct API_HostFunctionTable {
     // that grows with the texts, not with the objects.
     GSErrCode (*elementGetParameterTexts)(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
                                           GS::Array<GS::UniString>* texts);
+
+    // From version 3: the texts of the host's index followed from the start, and asked one at a time.
+    // Has the host's index keep the texts of the text parameter of that name from now on, in every
+    // project the host opens, so that no question about them waits for the index to read them.
+    GSErrCode (*elementIndexParameterTexts)(UInt64 context, const char* parameterName);
+    // Whether an object of the current database passing the filter holds the text in the text
+    // parameter of that name, as the object's memo gives it, into the caller's flag. Answered from the
+    // host's index, in a time that grows with neither the objects nor the texts they hold.
+    GSErrCode (*elementParameterTextHeld)(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
+                                          const GS::UniString* text, bool* held);
 };
 
 // The table's layout, pinned: an entry moved, inserted or retyped to another size fails to compile here.
-static_assert(sizeof(API_HostFunctionTable) == 392);
+static_assert(sizeof(API_HostFunctionTable) == 408);
 static_assert(offsetof(API_HostFunctionTable, size) == 4);
 static_assert(offsetof(API_HostFunctionTable, keepInMemory) == 8);
 static_assert(offsetof(API_HostFunctionTable, getOwnLocation) == 16);
@@ -244,3 +254,5 @@ static_assert(offsetof(API_HostFunctionTable, elementGetLinks) == 360);
 static_assert(offsetof(API_HostFunctionTable, elementAttachObserver) == 368);
 static_assert(offsetof(API_HostFunctionTable, notifyGetPreviousElement) == 376);
 static_assert(offsetof(API_HostFunctionTable, elementGetParameterTexts) == 384);
+static_assert(offsetof(API_HostFunctionTable, elementIndexParameterTexts) == 392);
+static_assert(offsetof(API_HostFunctionTable, elementParameterTextHeld) == 400);

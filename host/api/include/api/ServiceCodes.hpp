@@ -45,6 +45,9 @@ inline constexpr API_ServiceCode NDAT =
     FourCC("NDAT");  // new detail drawing: API_DatabaseInfo* (type, name, ref in; ID out)
 inline constexpr API_ServiceCode GDDI = FourCC("GDDI");  // the detail drawings: GS::Array<API_DatabaseUnId>*
 inline constexpr API_ServiceCode GDBI = FourCC("GDBI");  // a database by its ID: API_DatabaseInfo*
+// The detail drawings named as the record's name, or with its reference ID, each compared as its
+// database record holds it: const API_DatabaseInfo* (name, ref), GS::Array<API_DatabaseUnId>*.
+inline constexpr API_ServiceCode GDDN = FourCC("GDDN");
 inline constexpr API_ServiceCode RZOM = FourCC("RZOM");  // resets the current window's zoom: const Int32*
 }  // namespace DatabaseCode
 

@@ -88,11 +88,8 @@ public:
     void Select(const std::vector<API_Guid>& elements, const std::vector<API_Guid>& partly = {});
 
     Model::Project& Project() { return project_; }
-    void SetProject(Model::Project project)
-    {
-        project_ = std::move(project);
-        index_.Reset();
-    }
+    // Opens the project; the index is built at once.
+    void SetProject(Model::Project project);
     // Undoing and redoing change the project past the index, which so starts again.
     UndoHistory& Undo()
     {
@@ -150,6 +147,8 @@ private:
     UInt64 context_ = 0;
     // Where element changes are recorded: the running undo step, or outside one the last step done.
     ElementChanges* ChangeRecord();
+    // Has the index follow the project from its elements as they stand.
+    void IndexProject();
 
     UndoStep* runningStep_ = nullptr;
 };

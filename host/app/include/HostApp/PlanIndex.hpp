@@ -4,11 +4,11 @@
 // plan (a grid of cells), and, for each parameter name asked about, how many objects of each
 // database, story and layer hold each text.
 //
-// The index follows the project through the host's own changes: the application tells it of every
-// element a service is about to change, adds or takes out, and brings it up to date before it answers.
-// A change made past the services (a test building its project, an undo played on it) is told with
-// Changed or Reset; elements appended past them at the end of the project's are noticed, and so is
-// any other change of their count.
+// The index follows the project through the host's own changes: it is built when the project opens,
+// hears of every element the project appends, and the application tells it of every element a service
+// is about to change or takes out; it brings itself up to date before it answers. A change made past
+// the services (an undo played on the project) is told with Changed or Reset; any other change of the
+// elements' count is noticed.
 
 #include <cstdint>
 #include <map>
@@ -24,9 +24,15 @@
 
 namespace Host {
 
-class PlanIndex {
+class PlanIndex final : public Model::ElementsListener {
 public:
-    // The element with the GUID is about to change, was just added, or is about to be taken out.
+    // Indexes the project's elements now, as the host does when it opens a project.
+    void Rebuild(const Model::Project& project);
+    // The texts of the parameter of that name join the index now, and stay in it for every project.
+    void Follow(const Model::Project& project, const std::string& parameter);
+    void Appended(const Model::Project& project, const Model::Element& element) override;
+    // The element with the GUID is about to change, was just added by a service, or is about to be
+    // taken out.
     void Changed(const API_Guid& guid);
     // Anything may have changed: the index builds itself again when next asked.
     void Reset();
@@ -41,6 +47,9 @@ public:
     // database that pass the filter, in ascending order; an object's text as its memo gives it.
     std::vector<std::u16string> TextsInUse(const Model::Project& project, const std::string& parameter,
                                            API_ElemFilterFlags filterBits);
+    // Whether one of those objects holds the text.
+    bool Holds(const Model::Project& project, const std::string& parameter, const std::u16string& text,
+               API_ElemFilterFlags filterBits);
 
 private:
     struct Place {
@@ -65,6 +74,8 @@ private:
     using TextCounts = std::unordered_map<Place, std::map<std::u16string, std::size_t>, PlaceHash>;
 
     void BringUpToDate(const Model::Project& project);
+    // The counts of the parameter's texts, up to date; a name asked for the first time joins the index.
+    const TextCounts& TextCountsOf(const Model::Project& project, const std::string& parameter);
     void Index(const Model::Project& project, const Model::Element& element);
     // Where the element's body lies; the bodies are located only once a picture asks for them.
     void Locate(const Model::Project& project, const Model::Element& element, Entry& entry);

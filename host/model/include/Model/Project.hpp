@@ -58,6 +58,8 @@ struct UserData {
     UInt16 platformSign = 0;
     UInt32 flags = 0;
     std::vector<unsigned char> bytes;
+
+    friend bool operator==(const UserData&, const UserData&) = default;
 };
 
 struct Element {
@@ -78,6 +80,17 @@ struct Element {
 struct ObjectToolDefaults {
     Int16 layer = 1;
     PlacedObject object;  // no library part until the user chooses one
+};
+
+struct Project;
+
+// Hears of every element a project appends (Project::AddElement), as it is appended.
+class ElementsListener {
+public:
+    virtual void Appended(const Project& project, const Element& element) = 0;
+
+protected:
+    ~ElementsListener() = default;
 };
 
 struct Project {
@@ -102,14 +115,17 @@ struct Project {
     // The first element with the GUID, or null; found through the index.
     Element* FindElement(const API_Guid& guid);
     const Element* FindElement(const API_Guid& guid) const;
-    // Appends the element; no new GUID will be its GUID or one it links to. Answers it in its place.
+    // Appends the element; no new GUID will be its GUID, its group's or one it links to. Answers it in
+    // its place.
     Element& AddElement(Element element);
     // Takes the last element out of the project.
     Element RemoveLastElement();
+    // Has the listener hear of the elements appended from now on; a copy of the project has none.
+    void Listen(ElementsListener* listener) { listener_.listener = listener; }
 
     // The project without its elements (which are left in place), and the exchange of everything but
-    // the elements with such a copy: how an undo step keeps the parts of a project besides its
-    // elements.
+    // the elements (and their listener) with such a copy: how an undo step keeps the parts of a
+    // project besides its elements.
     Project CopyWithoutElements();
     void ExchangeAllButElements(Project& other);
 
@@ -136,7 +152,22 @@ private:
     // Whether the object's own values are its parameters: its part's list, or its own without a part.
     bool HoldsOwnParameters(const Element& object) const;
 
+    // Copied as none, so that a copy's elements are not told as the original's.
+    struct ListenerSlot {
+        ElementsListener* listener = nullptr;
+        ListenerSlot() = default;
+        ListenerSlot(const ListenerSlot&) {}
+        ListenerSlot& operator=(const ListenerSlot&)
+        {
+            listener = nullptr;
+            return *this;
+        }
+        ListenerSlot(ListenerSlot&&) = default;
+        ListenerSlot& operator=(ListenerSlot&&) = default;
+    };
+
     ElementIndex elementIndex_;
+    ListenerSlot listener_;
 };
 
 }  // namespace Model
