@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Host/CodePage.hpp"
+
 namespace Model {
 namespace {
 
@@ -224,25 +226,6 @@ std::size_t Utf8SequenceLength(std::string_view bytes)
     return 0;
 }
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 bool IsStrictJson(std::string_view text, std::size_t depthLimit)
 {
     std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
@@ -357,7 +340,7 @@ void AppendUnescaped(std::string_view quoted, std::string& out)
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<char32_t>(HexUnit(quoted, at + 3)) - 0xDC00);
                 at += 6;
             }
-            AppendUtf8(out, cp);
+            Host::AppendUtf8(out, cp);
             break;
         }
         default:  // '"', '\\' and '/' stand for themselves

@@ -11,7 +11,6 @@ namespace Model {
 // The length of the UTF-8 sequence at the start of bytes, or 0 when none starts there (overlong
 // forms, surrogates and code points above U+10FFFF are no UTF-8).
 std::size_t Utf8SequenceLength(std::string_view bytes);
-void AppendUtf8(std::string& out, char32_t codePoint);
 
 // Whether the text is one JSON value, after an optional byte order mark, with containers nested
 // at most `depthLimit` deep and no number too large for a double.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Host/CodePage.hpp"
 #include "JsonSyntax.hpp"
 
 namespace Model {
@@ -156,7 +157,7 @@ void JsonWriter::Text(std::u16string_view text)
         if (cp < 0x80 && NeedsEscape(static_cast<unsigned char>(cp)))
             AppendEscaped(out_, static_cast<char>(cp));
         else
-            AppendUtf8(out_, cp);
+            Host::AppendUtf8(out_, cp);
     }
     out_ += '"';
 }

@@ -24,5 +24,7 @@ std::u16string Decode(std::string_view bytes, CodePage page);
 
 std::string ToUtf8(std::u16string_view text);
 std::u16string FromUtf8(std::string_view text);
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace Host
