@@ -49,20 +49,6 @@ GSErrCode ElementFilter(UInt64 context, const API_Guid* guid, API_ElemFilterFlag
     return NoError;
 }
 
-GSErrCode GetParameterTexts(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
-                            GS::Array<GS::UniString>* texts)
-{
-    if (const GSErrCode error = EnterService("ACAPI_Element_GetParameterTexts", context))
-        return error;
-    if (parameterName == nullptr || texts == nullptr)
-        return APIERR_BADPARS;
-    Application& host = Application::Current();
-    texts->clear();
-    for (std::u16string& text : host.Index().TextsInUse(host.Project(), parameterName, filterBits))
-        texts->push_back(GS::UniString(std::move(text)));
-    return NoError;
-}
-
 GSErrCode IndexParameterTexts(UInt64 context, const char* parameterName)
 {
     if (const GSErrCode error = EnterService("ACAPI_Element_IndexParameterTexts", context))
@@ -107,7 +93,6 @@ void InstallElementListServices(API_HostFunctionTable& table)
 {
     table.elementGetElemList = GetElemList;
     table.elementFilter = ElementFilter;
-    table.elementGetParameterTexts = GetParameterTexts;
     table.elementIndexParameterTexts = IndexParameterTexts;
     table.elementParameterTextHeld = ParameterTextHeld;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "ObjectBodies.hpp"
 #include "ParameterRecords.hpp"
@@ -297,19 +296,6 @@ const PlanIndex::TextCounts& PlanIndex::TextCountsOf(const Model::Project& proje
     }
     BringUpToDate(project);
     return texts_.at(parameter);
-}
-
-std::vector<std::u16string> PlanIndex::TextsInUse(const Model::Project& project, const std::string& parameter,
-                                                  API_ElemFilterFlags filterBits)
-{
-    std::set<std::u16string> texts;
-    for (const auto& [place, counts] : TextCountsOf(project, parameter)) {
-        if (!Passes(project, place, filterBits))
-            continue;
-        for (const auto& [text, count] : counts)
-            texts.insert(text);
-    }
-    return {texts.begin(), texts.end()};
 }
 
 bool PlanIndex::Holds(const Model::Project& project, const std::string& parameter, const std::u16string& text,

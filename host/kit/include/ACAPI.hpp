@@ -96,10 +96,6 @@ GSErrCode ACAPI_Element_GetElemList(API_ElemTypeID type, GS::Array<API_Guid>* gu
                                     API_ElemFilterFlags filterBits = APIFilt_None,
                                     API_ElemVariationID variation = APIVarId_Generic,
                                     const API_Guid& renovationFilter = APINULLGuid);
-// The different texts held in the named text parameter by the objects of the current window's
-// database that pass every filter bit given, in ascending order; read from the host's index.
-GSErrCode ACAPI_Element_GetParameterTexts(const char* parameterName, API_ElemFilterFlags filterBits,
-                                          GS::Array<GS::UniString>* texts);
 // Has the host's index keep the named text parameter's texts from now on, in every project opened.
 GSErrCode ACAPI_Element_IndexParameterTexts(const char* parameterName);
 // Whether an object of the current window's database that passes every filter bit given holds the

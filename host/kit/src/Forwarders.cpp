@@ -120,12 +120,6 @@ GSErrCode ACAPI_Attribute_Modify(API_Attribute* attribute)
     return Forward<&API_HostFunctionTable::modifyAttribute>(attribute);
 }
 
-GSErrCode ACAPI_Element_GetParameterTexts(const char* parameterName, API_ElemFilterFlags filterBits,
-                                          GS::Array<GS::UniString>* texts)
-{
-    return Forward<&API_HostFunctionTable::elementGetParameterTexts>(parameterName, filterBits, texts);
-}
-
 GSErrCode ACAPI_Element_IndexParameterTexts(const char* parameterName)
 {
     return Forward<&API_HostFunctionTable::elementIndexParameterTexts>(parameterName);

@@ -31,7 +31,7 @@
 #include "api/UserData.hpp"
 #include "api/View.hpp"
 
-inline constexpr UInt32 kFunctionTableVersion = 3;
+inline constexpr UInt32 kFunctionTableVersion = 2;
 
 struct API_HostFunctionTable {
     UInt32 version;  // kFunctionTableVersion of the host
@@ -184,15 +184,8 @@ struct API_HostFunctionTable {
     // APIERR_GENERAL outside an observer's call.
     GSErrCode (*notifyGetPreviousElement)(UInt64 context, API_Element* element);
 
-    // From version 2: the host's index of its objects' parameters.
-    // The different texts that the objects of the current database passing the filter hold in the text
-    // parameter of that name, each as the object's memo gives it, in ascending order, into the caller's
-    // array; objects without such a parameter give none. Answered from the host's index, in a time
-    // that grows with the texts, not with the objects.
-    GSErrCode (*elementGetParameterTexts)(UInt64 context, const char* parameterName, API_ElemFilterFlags filterBits,
-                                          GS::Array<GS::UniString>* texts);
-
-    // From version 3: the texts of the host's index followed from the start, and asked one at a time.
+    // From version 2: the host's index of its objects' parameter texts, followed from the start and
+    // asked one text at a time.
     // Has the host's index keep the texts of the text parameter of that name from now on, in every
     // project the host opens, so that no question about them waits for the index to read them.
     GSErrCode (*elementIndexParameterTexts)(UInt64 context, const char* parameterName);
@@ -204,7 +197,7 @@ struct API_HostFunctionTable {
 };
 
 // The table's layout, pinned: an entry moved, inserted or retyped to another size fails to compile here.
-static_assert(sizeof(API_HostFunctionTable) == 408);
+static_assert(sizeof(API_HostFunctionTable) == 400);
 static_assert(offsetof(API_HostFunctionTable, size) == 4);
 static_assert(offsetof(API_HostFunctionTable, keepInMemory) == 8);
 static_assert(offsetof(API_HostFunctionTable, getOwnLocation) == 16);
@@ -253,6 +246,5 @@ static_assert(offsetof(API_HostFunctionTable, elementLink) == 352);
 static_assert(offsetof(API_HostFunctionTable, elementGetLinks) == 360);
 static_assert(offsetof(API_HostFunctionTable, elementAttachObserver) == 368);
 static_assert(offsetof(API_HostFunctionTable, notifyGetPreviousElement) == 376);
-static_assert(offsetof(API_HostFunctionTable, elementGetParameterTexts) == 384);
-static_assert(offsetof(API_HostFunctionTable, elementIndexParameterTexts) == 392);
-static_assert(offsetof(API_HostFunctionTable, elementParameterTextHeld) == 400);
+static_assert(offsetof(API_HostFunctionTable, elementIndexParameterTexts) == 384);
+static_assert(offsetof(API_HostFunctionTable, elementParameterTextHeld) == 392);

@@ -43,11 +43,8 @@ public:
                                                        API_ElemFilterFlags filterBits);
     // The box of every body of the current database that passes the filter; none without bodies.
     std::optional<API_Box> Extent(const Model::Project& project, API_ElemFilterFlags filterBits);
-    // The different texts held in the text parameter of that name by the objects of the current
-    // database that pass the filter, in ascending order; an object's text as its memo gives it.
-    std::vector<std::u16string> TextsInUse(const Model::Project& project, const std::string& parameter,
-                                           API_ElemFilterFlags filterBits);
-    // Whether one of those objects holds the text.
+    // Whether an object of the current database that passes the filter holds the text in the text
+    // parameter of that name, as its memo gives it.
     bool Holds(const Model::Project& project, const std::string& parameter, const std::u16string& text,
                API_ElemFilterFlags filterBits);
 
